@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace zorvic {
+
+// Hands the one finger to the touch listeners of the stage's scene, top down in drawing order. UI thread only.
+class TouchDispatcher {
+public:
+    static void began(Vec2 location);
+    static void moved(Vec2 location);
+    static void ended(Vec2 location);
+    static void cancelled();
+
+    // Calls the cancel handlers of this node's own listeners with a null touch, whether or not they hold the touch;
+    // they hear no more of it.
+    static void sendGraphPriorityListenersCancelEvent(Node* node);
+
+    // The shown, running nodes with listeners that are not paused, topmost first.
+    static Node::Children listeningNodes();
+
+private:
+    struct Claim;
+    static std::vector<Claim>& claims();
+    static void collect(Node* node, Node::Children& found);
+    static bool canHear(const Claim& claim);
+    static void finish(bool lifted);
+};
+
+}  // namespace zorvic

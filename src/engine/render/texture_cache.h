@@ -1,0 +1,24 @@
+#pragma once
+
+// Textures by resource name, full path or key. File textures that are not being drawn give up their memory beyond
+// 64 MB and come back on demand. UI thread only.
+
+#include <functional>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace zorvic::TextureCache {
+
+// Null when the file is missing or is no picture.
+Texture* load(const std::string& file);
+// Decodes on a worker and calls back once, with null on failure; at once when the texture is there already.
+void loadAsync(const std::string& file, std::function<void(Texture*)> done);
+
+Texture* add(const std::string& key, Image image);
+Texture* find(const std::string& key);
+// Sprites that show the texture keep it.
+void remove(const std::string& key);
+void clear();
+
+}  // namespace zorvic::TextureCache
