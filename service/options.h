@@ -1,0 +1,23 @@
+// How one run of the local service is set up.
+#pragma once
+
+#include <string>
+
+namespace zorvic::service {
+
+/// Where the build puts the sample course's pictures, sounds and videos.
+std::string builtMediaFolder();
+
+struct Options {
+    /// 0 takes any free port.
+    int port = 0;
+    /// The folder of the database, created if need be. Empty keeps the state in memory.
+    std::string dataFolder;
+    std::string mediaFolder = builtMediaFolder();
+    /// Adds the request log, faults and the other controls under "/test/".
+    bool testing = false;
+    /// Prints the letters that a real service would mail, such as the confirmation link.
+    bool printLetters = true;
+};
+
+}  // namespace zorvic::service
