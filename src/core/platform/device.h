@@ -19,6 +19,11 @@ namespace ScreenSizeManager {
 bool isTablet();
 }  // namespace ScreenSizeManager
 
+namespace ActivityHelper {
+// Sends the app to the background.
+void showHomescreen();
+}  // namespace ActivityHelper
+
 namespace ClipboardHelper {
 void copyText(const std::string& text);
 }  // namespace ClipboardHelper
