@@ -43,7 +43,10 @@ namespace HttpClient {
 void sendImmediate(std::shared_ptr<HttpRequest> request);
 // After every request queued before it has been answered.
 void sendQueued(std::shared_ptr<HttpRequest> request);
+// For requests sent from now on. The read time-out is the longest silence, not the length of the whole transfer.
 void setTimeouts(int connectSeconds, int readSeconds);
+// Fails every request in flight, closes the connections and ends the client's thread. A later send starts it again.
+void shutdown();
 
 // Gives a libcurl easy handle of the caller's own (a download, an upload) what every transfer has: the allowed
 // protocols, certificate checks and the cookies.
