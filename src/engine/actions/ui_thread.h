@@ -42,7 +42,7 @@ void claimThread();
 void drain();
 bool isEmpty();
 void clear();
-// Blocks until a function is queued or at most `allowedInFlight` pieces of work are left, but no longer than `seconds`.
+// Blocks until a queued function can run or at most `allowedInFlight` pieces of work are left, for `seconds` at most.
 void wait(double seconds, int allowedInFlight = 0);
 }  // namespace UiQueue
 

@@ -31,6 +31,8 @@ public:
     Node();
     static Node* create();
     virtual bool init() { return true; }
+    // How many nodes exist, for finding leaks.
+    static size_t liveCount();
 
     // Geometry. The position is that of the anchor point, measured from the parent's lower-left corner.
 

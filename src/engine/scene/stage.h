@@ -31,7 +31,4 @@ bool needsRedraw();
 // Says whether something shown has changed since the last call.
 bool takeRedrawRequest();
 
-// Every node that exists, for finding leaks.
-size_t liveNodeCount();
-
 }  // namespace zorvic::Stage

@@ -1,0 +1,73 @@
+#include "engine/platform/engine.h"
+
+#include <optional>
+
+#include "base/clock.h"
+#include "base/files.h"
+#include "engine/actions/ui_thread.h"
+#include "engine/input/touch_dispatcher.h"
+#include "engine/net/http_client.h"
+#include "engine/scene/stage.h"
+#include "engine/storage/key_values.h"
+#include "engine/storage/paths.h"
+
+namespace zorvic::Engine {
+namespace {
+
+constexpr double kShutdownWait = 5;
+
+auto& application = *new std::unique_ptr<Application>;
+std::optional<double> lastTick;
+bool inBackground = false;
+
+}  // namespace
+
+void addNatives() {}
+
+bool start(std::unique_ptr<Application> newApplication, const Config& config) {
+    UiQueue::claimThread();
+    if (!files::createDirectories(config.writableFolder)) return false;
+    Paths::setFolders(config.resourceFolder, config.writableFolder);
+    KeyValues::reload();
+    Stage::setVisibleSize(config.visibleSize);
+    Stage::startFrameLoop();
+    lastTick.reset();
+    inBackground = false;
+    application = std::move(newApplication);
+    return application->applicationDidFinishLaunching();
+}
+
+void tick() {
+    if (!Stage::isFrameLoopRunning()) {
+        lastTick.reset();
+        return;
+    }
+    const double now = Clock::steady();
+    const double previous = std::exchange(lastTick, now).value_or(now);
+    Stage::step(static_cast<float>(std::max(0.0, now - previous)));
+}
+
+void enterBackground() {
+    if (!application || std::exchange(inBackground, true)) return;
+    TouchDispatcher::cancelled();
+    application->applicationDidEnterBackground();
+}
+
+void enterForeground() {
+    if (!application || !std::exchange(inBackground, false)) return;
+    lastTick.reset();
+    application->applicationWillEnterForeground();
+}
+
+void shutdown() {
+    Stage::setScene(nullptr);
+    Stage::stopFrameLoop();
+    RefCounted::releasePending();
+    HttpClient::setOffline(true);
+    UiQueue::wait(kShutdownWait);
+    UiQueue::clear();
+    RefCounted::releasePending();
+    application.reset();
+}
+
+}  // namespace zorvic::Engine
