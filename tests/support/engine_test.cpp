@@ -8,6 +8,7 @@
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/key_values.h"
 #include "engine/storage/paths.h"
 
 namespace zorvic {
@@ -23,6 +24,7 @@ EngineTest::EngineTest() : _nodesBefore(Node::liveCount()) {
     Clock::freeze(kStartTime);
     Random::pin(1);
     Paths::setFolders(ZORVIC_RESOURCE_DIR, writable.path());
+    KeyValues::reload();
     Stage::setVisibleSize({720, 1280});
     Stage::startFrameLoop();
     Stage::setScene(Layer::create());
@@ -38,7 +40,9 @@ EngineTest::~EngineTest() {
     EXPECT_EQ(Node::liveCount(), _nodesBefore) << "nodes outlived the scene";
 }
 
-Node* EngineTest::scene() { return Stage::scene(); }
+Node* EngineTest::scene() {
+    return Stage::scene();
+}
 
 void EngineTest::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
@@ -47,7 +51,9 @@ void EngineTest::step(int frames) {
     }
 }
 
-void EngineTest::wait(float seconds) { step(static_cast<int>(std::ceil(seconds / kFrame - 0.01f)) + 1); }
+void EngineTest::wait(float seconds) {
+    step(static_cast<int>(std::ceil(seconds / kFrame - 0.01f)) + 1);
+}
 
 void EngineTest::settle() {
     settleUntil([] { return WorkInFlight::count() == 0 && (UiQueue::isEmpty() || !Stage::isFrameLoopRunning()); });

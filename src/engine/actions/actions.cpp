@@ -7,7 +7,9 @@
 
 namespace zorvic {
 
-float Action::getDuration() const { return static_cast<float>(_step->duration); }
+float Action::getDuration() const {
+    return static_cast<float>(_step->duration);
+}
 
 namespace act {
 namespace {
@@ -51,9 +53,13 @@ Action instant(std::function<void(Node*)> apply) {
     });
 }
 
-int mix(int from, int to, float share) { return std::clamp<int>(std::lround(from + (to - from) * share), 0, 255); }
+int mix(int from, int to, float share) {
+    return std::clamp<int>(std::lround(from + (to - from) * share), 0, 255);
+}
 
-Vec2 mix(Vec2 from, Vec2 to, float share) { return {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)}; }
+Vec2 mix(Vec2 from, Vec2 to, float share) {
+    return {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)};
+}
 
 std::function<void(float)> scaling(Node* node, Vec2 to) {
     return [node, to, from = Vec2{node->getScaleX(), node->getScaleY()}](float share) {
@@ -128,9 +134,15 @@ private:
 
 }  // namespace
 
-Action sequence(std::vector<Action> actions) { return Action(std::make_shared<Series>(std::move(actions), 1)); }
-Action repeat(Action action, int times) { return Action(std::make_shared<Series>(std::vector{action}, times)); }
-Action repeatForever(Action action) { return Action(std::make_shared<Series>(std::vector{action}, kForever)); }
+Action sequence(std::vector<Action> actions) {
+    return Action(std::make_shared<Series>(std::move(actions), 1));
+}
+Action repeat(Action action, int times) {
+    return Action(std::make_shared<Series>(std::vector{action}, times));
+}
+Action repeatForever(Action action) {
+    return Action(std::make_shared<Series>(std::vector{action}, kForever));
+}
 
 Action spawn(std::vector<Action> actions) {
     double longest = 0;
@@ -184,15 +196,18 @@ Action moveBy(float seconds, Vec2 offset) {
     });
 }
 
-Action scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
+Action scaleTo(float seconds, float scale) {
+    return scaleTo(seconds, scale, scale);
+}
 
 Action scaleTo(float seconds, float x, float y) {
     return gradual(seconds, [=](Node* node) { return scaling(node, {x, y}); });
 }
 
 Action scaleBy(float seconds, float factor) {
-    return gradual(seconds,
-                   [=](Node* node) { return scaling(node, Vec2{node->getScaleX(), node->getScaleY()} * factor); });
+    return gradual(seconds, [=](Node* node) {
+        return scaling(node, Vec2{node->getScaleX(), node->getScaleY()} * factor);
+    });
 }
 
 Action rotateTo(float seconds, float degrees) {
@@ -214,8 +229,12 @@ Action fadeTo(float seconds, int opacity) {
     });
 }
 
-Action fadeIn(float seconds) { return fadeTo(seconds, 255); }
-Action fadeOut(float seconds) { return fadeTo(seconds, 0); }
+Action fadeIn(float seconds) {
+    return fadeTo(seconds, 255);
+}
+Action fadeOut(float seconds) {
+    return fadeTo(seconds, 0);
+}
 
 Action tintTo(float seconds, Color tint) {
     return gradual(seconds, [tint](Node* node) {

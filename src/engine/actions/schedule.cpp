@@ -82,7 +82,9 @@ bool Schedule::hasTimer(std::string_view key) const {
     return std::ranges::find(_timers, key, &Timer::key) != _timers.end();
 }
 
-void Schedule::beginFrame() { ++frame; }
+void Schedule::beginFrame() {
+    ++frame;
+}
 
 void Schedule::advanceAll(float seconds) {
     for (size_t i = 0, count = enlisted.size(); i < count; ++i) {

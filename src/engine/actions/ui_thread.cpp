@@ -60,12 +60,17 @@ void runOnUiThread(std::function<void()> function) {
     }
 }
 
-bool isUiThread() { return shared().uiThread == std::this_thread::get_id(); }
+bool isUiThread() {
+    return shared().uiThread == std::this_thread::get_id();
+}
 
-void runInBackground(std::function<void()> work) { detail::runInBackground(std::move(work), nullptr); }
+void runInBackground(std::function<void()> work) {
+    detail::runInBackground(std::move(work), nullptr);
+}
 
 void detail::runInBackground(std::function<void()> work, std::function<void()> done) {
-    std::thread([inFlight = std::make_unique<WorkInFlight>(), work = std::move(work), done = std::move(done)]() mutable {
+    std::thread([inFlight = std::make_unique<WorkInFlight>(), work = std::move(work),
+                 done = std::move(done)]() mutable {
         work();
         work = nullptr;
         if (done) postToUiThread(std::move(done));
@@ -73,8 +78,12 @@ void detail::runInBackground(std::function<void()> work, std::function<void()> d
     }).detach();
 }
 
-WorkInFlight::WorkInFlight() { addInFlight(1); }
-WorkInFlight::~WorkInFlight() { addInFlight(-1); }
+WorkInFlight::WorkInFlight() {
+    addInFlight(1);
+}
+WorkInFlight::~WorkInFlight() {
+    addInFlight(-1);
+}
 
 int WorkInFlight::count() {
     const std::lock_guard lock(shared().mutex);
@@ -83,7 +92,9 @@ int WorkInFlight::count() {
 
 namespace UiQueue {
 
-void claimThread() { shared().uiThread = std::this_thread::get_id(); }
+void claimThread() {
+    shared().uiThread = std::this_thread::get_id();
+}
 
 void drain() {
     for (size_t left = queuedCount(); left > 0 && Stage::isFrameLoopRunning(); --left) {
@@ -91,7 +102,9 @@ void drain() {
     }
 }
 
-bool isEmpty() { return queuedCount() == 0; }
+bool isEmpty() {
+    return queuedCount() == 0;
+}
 
 void clear() {
     while (!isEmpty()) takeNext();

@@ -7,7 +7,9 @@ namespace {
 
 Touch finger;
 
-void moveFinger(Vec2 location) { finger.previous = std::exchange(finger.location, location); }
+void moveFinger(Vec2 location) {
+    finger.previous = std::exchange(finger.location, location);
+}
 
 }  // namespace
 
@@ -74,7 +76,9 @@ void TouchDispatcher::ended(Vec2 location) {
     finish(true);
 }
 
-void TouchDispatcher::cancelled() { finish(false); }
+void TouchDispatcher::cancelled() {
+    finish(false);
+}
 
 void TouchDispatcher::finish(bool lifted) {
     while (!claims().empty()) {

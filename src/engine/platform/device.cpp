@@ -4,11 +4,17 @@
 
 namespace zorvic::Device {
 
-std::string getLanguageCode() { return Java::call<std::string>(Java::kEngineHelper, "getLanguageCode"); }
+std::string getLanguageCode() {
+    return Java::call<std::string>(Java::kEngineHelper, "getLanguageCode");
+}
 
-std::string getModel() { return Java::call<std::string>(Java::kEngineHelper, "getModel"); }
+std::string getModel() {
+    return Java::call<std::string>(Java::kEngineHelper, "getModel");
+}
 
-bool openURL(const std::string& url) { return Java::call<bool>(Java::kEngineHelper, "openURL", url); }
+bool openURL(const std::string& url) {
+    return Java::call<bool>(Java::kEngineHelper, "openURL", url);
+}
 
 void showMessageBox(const std::string& text, const std::string& title) {
     Java::call(Java::kEngineHelper, "showMessageBox", text, title);

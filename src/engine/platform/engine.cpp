@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "engine/actions/ui_thread.h"
 #include "engine/input/touch_dispatcher.h"
+#include "engine/net/cookie_jar.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/key_values.h"
@@ -22,7 +23,9 @@ bool inBackground = false;
 
 }  // namespace
 
-void addNatives() {}
+void addNatives() {
+    CookieJar::addNatives();
+}
 
 bool start(std::unique_ptr<Application> newApplication, const Config& config) {
     UiQueue::claimThread();
@@ -63,7 +66,7 @@ void shutdown() {
     Stage::setScene(nullptr);
     Stage::stopFrameLoop();
     RefCounted::releasePending();
-    HttpClient::setOffline(true);
+    HttpClient::shutdown();
     UiQueue::wait(kShutdownWait);
     UiQueue::clear();
     RefCounted::releasePending();

@@ -31,10 +31,16 @@ Native* findNative(std::string_view className, std::string_view method) {
 
 }  // namespace
 
-std::string Call::signature() const { return signatureOf(arguments, resultType); }
-std::string Native::signature() const { return signatureOf(parameters, {}); }
+std::string Call::signature() const {
+    return signatureOf(arguments, resultType);
+}
+std::string Native::signature() const {
+    return signatureOf(parameters, {});
+}
 
-void setHost(Host* host) { currentHost = host; }
+void setHost(Host* host) {
+    currentHost = host;
+}
 
 std::optional<Value> invoke(const Call& call) {
     Host* const host = currentHost;
@@ -52,7 +58,9 @@ void addNative(Native native) {
     }
 }
 
-const std::vector<Native>& natives() { return nativeTable(); }
+const std::vector<Native>& natives() {
+    return nativeTable();
+}
 
 bool callNative(std::string_view className, std::string_view method, const Arguments& arguments) {
     const Native* native = findNative(className, method);

@@ -9,6 +9,8 @@ Layer::Layer() {
     Node::setContentSize(Stage::visibleSize());
 }
 
-Layer* Layer::create() { return createInitialized<Layer>(); }
+Layer* Layer::create() {
+    return createInitialized<Layer>();
+}
 
 }  // namespace zorvic

@@ -12,7 +12,9 @@ constexpr const char* kUpdateKey = "engine:update";
 
 size_t liveNodes = 0;
 
-int multiply(int first, int second) { return first * second / 255; }
+int multiply(int first, int second) {
+    return first * second / 255;
+}
 
 template <class Test>
 Node* findAmong(const Node::Children& nodes, Test test) {
@@ -27,7 +29,9 @@ Node::Children::const_iterator firstInFront(const Node::Children& children) {
 
 }  // namespace
 
-Node::Node() { ++liveNodes; }
+Node::Node() {
+    ++liveNodes;
+}
 
 Node::~Node() {
     for (Node* child : _children) child->_parent = nullptr;
@@ -35,9 +39,13 @@ Node::~Node() {
     --liveNodes;
 }
 
-Node* Node::create() { return createInitialized<Node>(); }
+Node* Node::create() {
+    return createInitialized<Node>();
+}
 
-size_t Node::liveCount() { return liveNodes; }
+size_t Node::liveCount() {
+    return liveNodes;
+}
 
 template <class T>
 void Node::change(T& field, T value) {
@@ -46,15 +54,33 @@ void Node::change(T& field, T value) {
     setNeedsRedraw();
 }
 
-void Node::setPosition(Vec2 position) { change(_position, position); }
-void Node::setAnchorPoint(Vec2 anchor) { change(_anchor, anchor); }
-void Node::setContentSize(Size size) { change(_contentSize, size); }
-void Node::setScale(float x, float y) { change(_scale, {x, y}); }
-void Node::setRotation(float degrees) { change(_rotation, degrees); }
-void Node::setOpacity(int opacity) { change(_opacity, std::clamp(opacity, 0, 255)); }
-void Node::setColor(Color tint) { change(_tint, tint.withAlpha(255)); }
-void Node::setCascadeOpacityEnabled(bool enabled) { change(_cascadesOpacity, enabled); }
-void Node::setCascadeColorEnabled(bool enabled) { change(_cascadesColor, enabled); }
+void Node::setPosition(Vec2 position) {
+    change(_position, position);
+}
+void Node::setAnchorPoint(Vec2 anchor) {
+    change(_anchor, anchor);
+}
+void Node::setContentSize(Size size) {
+    change(_contentSize, size);
+}
+void Node::setScale(float x, float y) {
+    change(_scale, {x, y});
+}
+void Node::setRotation(float degrees) {
+    change(_rotation, degrees);
+}
+void Node::setOpacity(int opacity) {
+    change(_opacity, std::clamp(opacity, 0, 255));
+}
+void Node::setColor(Color tint) {
+    change(_tint, tint.withAlpha(255));
+}
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    change(_cascadesOpacity, enabled);
+}
+void Node::setCascadeColorEnabled(bool enabled) {
+    change(_cascadesColor, enabled);
+}
 
 void Node::setVisible(bool visible) {
     if (visible == _visible) return;
@@ -86,12 +112,22 @@ Affine Node::getTransformToWorld() const {
     return _parent ? _parent->getTransformToWorld() * getTransformToParent() : getTransformToParent();
 }
 
-Rect Node::getBoundingBox() const { return getTransformToParent().apply(Rect{{}, getContentSize()}); }
-Rect Node::getWorldBox() const { return getTransformToWorld().apply(Rect{{}, getContentSize()}); }
-Vec2 Node::convertToWorldSpace(Vec2 point) const { return getTransformToWorld().apply(point); }
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return getTransformToWorld().inverse().apply(worldPoint); }
+Rect Node::getBoundingBox() const {
+    return getTransformToParent().apply(Rect{{}, getContentSize()});
+}
+Rect Node::getWorldBox() const {
+    return getTransformToWorld().apply(Rect{{}, getContentSize()});
+}
+Vec2 Node::convertToWorldSpace(Vec2 point) const {
+    return getTransformToWorld().apply(point);
+}
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+    return getTransformToWorld().inverse().apply(worldPoint);
+}
 
-bool Node::isShown() const { return _visible && (_parent ? _parent->isShown() : this == Stage::scene()); }
+bool Node::isShown() const {
+    return _visible && (_parent ? _parent->isShown() : this == Stage::scene());
+}
 
 Color Node::getDisplayedColor() const {
     Color color = _tint.withAlpha(_opacity);
@@ -217,7 +253,9 @@ void Node::onEnterTransitionDidFinish() {
     forEachBelow(&Node::onEnterTransitionDidFinish);
 }
 
-void Node::onExitTransitionDidStart() { forEachBelow(&Node::onExitTransitionDidStart); }
+void Node::onExitTransitionDidStart() {
+    forEachBelow(&Node::onExitTransitionDidStart);
+}
 
 void Node::onExit() {
     _running = false;
@@ -239,7 +277,9 @@ Schedule& Node::ownSchedule() {
     return *_schedule;
 }
 
-void Node::runAction(Action action) { ownSchedule().addAction(std::move(action)); }
+void Node::runAction(Action action) {
+    ownSchedule().addAction(std::move(action));
+}
 
 void Node::stopAllActions() {
     if (_schedule) _schedule->stopAllActions();
@@ -253,8 +293,12 @@ void Node::stopAllActionsByTag(int tag) {
     while (hasAction(tag)) stopActionByTag(tag);
 }
 
-bool Node::hasAction(int tag) const { return _schedule && _schedule->hasAction(tag); }
-size_t Node::getNumberOfRunningActions() const { return _schedule ? _schedule->actionCount() : 0; }
+bool Node::hasAction(int tag) const {
+    return _schedule && _schedule->hasAction(tag);
+}
+size_t Node::getNumberOfRunningActions() const {
+    return _schedule ? _schedule->actionCount() : 0;
+}
 
 void Node::schedule(std::string key, float interval, std::function<void(float)> callback) {
     ownSchedule().addTimer(std::move(key), interval, true, std::move(callback));
@@ -276,19 +320,25 @@ void Node::unscheduleAll() {
     if (_schedule) _schedule->removeAllTimers();
 }
 
-bool Node::isScheduled(std::string_view key) const { return _schedule && _schedule->hasTimer(key); }
+bool Node::isScheduled(std::string_view key) const {
+    return _schedule && _schedule->hasTimer(key);
+}
 
 void Node::scheduleUpdate() {
     if (!isScheduled(kUpdateKey)) scheduleEveryFrame(kUpdateKey, [this](float seconds) { update(seconds); });
 }
 
-void Node::unscheduleUpdate() { unschedule(kUpdateKey); }
+void Node::unscheduleUpdate() {
+    unschedule(kUpdateKey);
+}
 
 void Node::addTouchListener(TouchListener listener) {
     _touchListeners.push_back(std::make_shared<const TouchListener>(std::move(listener)));
 }
 
-void Node::removeTouchListeners() { _touchListeners.clear(); }
+void Node::removeTouchListeners() {
+    _touchListeners.clear();
+}
 
 bool Node::isUnclippedAt(Vec2 worldPoint) const {
     for (const Node* above = _parent; above; above = above->_parent) {

@@ -28,7 +28,9 @@ const std::shared_ptr<bool>& RefCounted::aliveFlag() const {
     return _alive;
 }
 
-void RefCounted::releaseAtEndOfFrame(const RefCounted* object) { pending.push_back(object); }
+void RefCounted::releaseAtEndOfFrame(const RefCounted* object) {
+    pending.push_back(object);
+}
 
 void RefCounted::releasePending() {
     while (!pending.empty()) {

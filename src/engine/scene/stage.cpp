@@ -14,14 +14,18 @@ bool redrawWanted = true;
 
 }  // namespace
 
-Size visibleSize() { return size; }
+Size visibleSize() {
+    return size;
+}
 
 void setVisibleSize(Size newSize) {
     size = newSize;
     setNeedsRedraw();
 }
 
-Node* scene() { return current; }
+Node* scene() {
+    return current;
+}
 
 void setScene(Node* scene) {
     if (scene == current) return;
@@ -40,14 +44,18 @@ void setScene(Node* scene) {
     if (scene->isRunning()) scene->onEnterTransitionDidFinish();
 }
 
-void stopFrameLoop() { loopRunning = false; }
+void stopFrameLoop() {
+    loopRunning = false;
+}
 
 void startFrameLoop() {
     loopRunning = true;
     setNeedsRedraw();
 }
 
-bool isFrameLoopRunning() { return loopRunning; }
+bool isFrameLoopRunning() {
+    return loopRunning;
+}
 
 void step(float seconds) {
     if (!loopRunning) return;
@@ -57,8 +65,14 @@ void step(float seconds) {
     RefCounted::releasePending();
 }
 
-void setNeedsRedraw() { redrawWanted = true; }
-bool needsRedraw() { return redrawWanted; }
-bool takeRedrawRequest() { return std::exchange(redrawWanted, false); }
+void setNeedsRedraw() {
+    redrawWanted = true;
+}
+bool needsRedraw() {
+    return redrawWanted;
+}
+bool takeRedrawRequest() {
+    return std::exchange(redrawWanted, false);
+}
 
 }  // namespace zorvic::Stage

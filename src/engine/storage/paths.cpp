@@ -39,8 +39,12 @@ void setSearchFolders(std::vector<std::string> searched) {
     folders.searched = std::move(searched);
 }
 
-std::string writable() { return current().writable; }
-std::string resources() { return current().resources; }
+std::string writable() {
+    return current().writable;
+}
+std::string resources() {
+    return current().resources;
+}
 
 std::string find(const std::string& name) {
     if (name.starts_with('/')) return files::exists(name) ? name : std::string();
@@ -53,6 +57,8 @@ std::string find(const std::string& name) {
     return {};
 }
 
-std::optional<std::string> readResource(const std::string& name) { return files::read(find(name)); }
+std::optional<std::string> readResource(const std::string& name) {
+    return files::read(find(name));
+}
 
 }  // namespace zorvic::Paths
