@@ -6,4 +6,8 @@ std::string builtMediaFolder() {
     return ZORVIC_MEDIA_DIR;
 }
 
+std::string builtResourceFolder() {
+    return ZORVIC_RESOURCE_DIR;
+}
+
 }  // namespace zorvic::service

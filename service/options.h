@@ -7,6 +7,8 @@ namespace zorvic::service {
 
 /// Where the build puts the sample course's pictures, sounds and videos.
 std::string builtMediaFolder();
+/// Where it puts the app's resources, whose language files the service hands out with later changes.
+std::string builtResourceFolder();
 
 struct Options {
     /// 0 takes any free port.
@@ -14,6 +16,7 @@ struct Options {
     /// The folder of the database, created if need be. Empty keeps the state in memory.
     std::string dataFolder;
     std::string mediaFolder = builtMediaFolder();
+    std::string resourceFolder = builtResourceFolder();
     /// Adds the request log, faults and the other controls under "/test/".
     bool testing = false;
     /// Prints the letters that a real service would mail, such as the confirmation link.

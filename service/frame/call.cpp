@@ -1,5 +1,7 @@
 #include "service/frame/call.h"
 
+#include "build_settings.h"
+#include "service/frame/crypto.h"
 #include "service/frame/site.h"
 
 namespace zorvic::service {
@@ -43,6 +45,17 @@ Value Call::json(std::string_view field) const {
     auto value = Value::parse(text(field));
     if (!value) refuseField(field);
     return std::move(*value);
+}
+
+std::string Call::decrypted(std::string_view field) const {
+    auto clear = decryptField(text(field), ZORVIC_CREDENTIAL_KEY);
+    if (!clear) refuseField(field);
+    return std::move(*clear);
+}
+
+UserId Call::userNamedBy(std::string_view field) const {
+    if (user() != requiredInteger(field)) throw Refusal{kForbidden, "not your account"};
+    return _sender;
 }
 
 UserId Call::user() const {

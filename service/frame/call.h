@@ -32,11 +32,15 @@ public:
     int64_t requiredInteger(std::string_view field) const;
     /// A field that holds JSON text; refuses with 400 when it does not.
     Value json(std::string_view field) const;
+    /// The clear text of a credential field; refuses with 400 when it was not encrypted with the shared key.
+    std::string decrypted(std::string_view field) const;
     /// For a route that ends in "*": what the path has in its place.
     const std::string& rest() const { return _rest; }
 
     /// Who the session cookie says is asking; refuses a guest with 401. A "user_id" field proves nothing.
     UserId user() const;
+    /// The same, and refuses with 403 when that field names somebody else, as in a request that outlived a sign-out.
+    UserId userNamedBy(std::string_view field) const;
     UserId userOrGuest() const { return _sender; }
 
     /// The absolute address of a path of this service, and of a file of the media folder.

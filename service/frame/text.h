@@ -27,6 +27,10 @@ std::string percentEncoded(std::string_view text);
 void parseForm(std::string_view form, Fields& fields);
 std::string htmlEscaped(std::string_view text);
 
+/// The number of a learner's day, which ends at 05:00 UTC.
+constexpr int64_t studyDay(int64_t timestamp) {
+    return (timestamp - 5 * kSecondsPerHour) / kSecondsPerDay;
+}
 /// "2024-03-01 18:30:00" in UTC+3, the zone in which the service writes every date.
 std::string dateTimeText(int64_t timestamp);
 

@@ -16,7 +16,7 @@ void seedAccounts(Site& site) {
          .email = "demo@example.com",
          .name = "Анна Смирнова",
          .confirmed = true,
-         .level = 3,
+         .level = 34,
          .zorvics = 340},
         {.id = kNewUser, .email = "new@example.com", .name = "Иван Петров", .confirmed = true},
         {.id = kUnconfirmedUser, .email = "unconfirmed@example.com", .name = "Ольга Орлова"},
