@@ -1,0 +1,115 @@
+"""Makes lexicon.db, the service's word cards: the course's glossary over Mueller's dictionary."""
+
+import json
+import re
+import sqlite3
+from contextlib import closing
+
+import cache
+import dictionaries
+import grammar
+import speech
+from dictionaries import Block, Entry
+from lessons import COURSE, content_lines, split_list
+
+GLOSSARY = COURSE / "glossary.txt"
+PARTS = {
+    "n": ("noun", "существительное"), "v": ("verb", "глагол"), "adj": ("adjective", "прилагательное"),
+    "adv": ("adverb", "наречие"), "prep": ("preposition", "предлог"), "pron": ("pronoun", "местоимение"),
+    "conj": ("conjunction", "союз"), "interj": ("interjection", "междометие"), "num": ("numeral", "числительное"),
+    "art": ("article", "артикль"), "part": ("particle", "частица"), "name": ("name", "имя собственное"),
+    "expr": ("expression", "выражение"),
+}
+FORM_DESCRIPTIONS = {
+    grammar.PLAIN: "настоящее время", grammar.THIRD_PERSON: "3-е лицо, ед. число", grammar.PAST: "прошедшее время",
+    grammar.PARTICIPLE: "причастие прошедшего времени", grammar.GERUND: "форма на -ing",
+}
+SCHEMA = """
+    CREATE TABLE words (id INTEGER PRIMARY KEY, word TEXT UNIQUE, in_course INTEGER, translation TEXT, card TEXT);
+    CREATE TABLE spellings (
+        text TEXT PRIMARY KEY, word_id INTEGER, part_of_speech TEXT, translation TEXT, form TEXT) WITHOUT ROWID;
+"""
+# The service makes every other recording when it is first asked for; see service/state/word_sounds.h.
+MAIN_VOICE, MAIN_SPEAKER, MAIN_PITCH, WORD_STRETCH = "slt", "slt_US", 172, 1.1
+
+
+def read_glossary():
+    entries = {}
+    for line in content_lines(GLOSSARY):
+        word, article = line.split(": ", 1)
+        blocks = (re.fullmatch(r"(\w+) (?:\(([a-z -]+)\) )?(.+)", block) for block in split_list(article, "|"))
+        entries[word] = Entry([Block(block[1], [split_list(meaning) for meaning in split_list(block[3], ";")],
+                                     (block[2] or "").split()) for block in blocks])
+    return entries
+
+
+def _card(word, entry, mueller):
+    def british(text):
+        return mueller[text].british if text in mueller and mueller[text].british else grammar.american(text)
+
+    forms = [grammar.forms(word, block.part, block.irregular) for block in entry.blocks]
+    card = {"uk": entry.british or " ".join(map(british, word.split())), "us": grammar.american(word),
+            "blocks": [{"name": PARTS[block.part][0], "name_ru": PARTS[block.part][1], "meanings": block.meanings}
+                       for block in entry.blocks],
+            "forms": {name: spellings for table in forms for name, spellings in table.items()}}
+    return card, forms
+
+
+def _add(db, entries, in_course, mueller):
+    """A spelling belongs to the first word that claims it: headwords come before forms, the glossary before Mueller."""
+    heads, inflected = [], []
+    for word, entry in entries.items():
+        card, forms = _card(word, entry, mueller)
+        word_id = db.execute("INSERT INTO words VALUES (NULL, ?, ?, ?, ?)", (
+            word, in_course, entry.translations[0].lower(), json.dumps(card, ensure_ascii=False))).lastrowid
+        heads.append((word, word_id, PARTS[entry.blocks[0].part][0], entry.translations[0], ""))
+        for block, table in zip(entry.blocks, forms):
+            inflected += [(text, word_id, PARTS[block.part][0], block.meanings[0][0],
+                           FORM_DESCRIPTIONS.get(name, name.lower())) for name in table for text in table[name]]
+    db.executemany("INSERT OR IGNORE INTO spellings VALUES (?, ?, ?, ?, ?)", heads + inflected)
+
+
+def _make(folder):
+    glossary, mueller = read_glossary(), dictionaries.read_mueller()
+    with closing(sqlite3.connect(folder / "lexicon.db")) as db, db:
+        db.executescript(SCHEMA)
+        _add(db, glossary, True, mueller)
+        _add(db, {word: entry for word, entry in mueller.items() if entry.blocks and word not in glossary}, False, mueller)
+
+
+def build():
+    """Returns the path of the database."""
+    inputs = [GLOSSARY, dictionaries.MUELLER, *cache.sources("lexicon", "dictionaries", "grammar", "speech")]
+    return cache.cached("lexicon", inputs, _make) / "lexicon.db"
+
+
+def record_words(initial):
+    """Returns a folder with the main speaker's recording of each glossary word that starts with that letter."""
+    words = [word for word in read_glossary() if word.startswith(initial)]
+
+    def make(folder):
+        for word in words:
+            said = speech.speak(word, MAIN_VOICE, MAIN_PITCH, WORD_STRETCH)
+            speech.write_wave(folder / f"{MAIN_SPEAKER}_{word.replace(' ', '_')}.wav", said.samples)
+
+    return cache.cached(f"sounds-{initial}", [words, MAIN_PITCH, WORD_STRETCH, *cache.sources("speech")], make)
+
+
+class Lexicon:
+    def __init__(self, path):
+        self._db = sqlite3.connect(f"{path.as_uri()}?immutable=1", uri=True)
+
+    def course_word(self, text):
+        """The dictionary form and the translation of a word of a lesson; a contraction counts as its first word."""
+        spelled_out = text.replace("won't", "will not").replace("can't", "cannot").replace("n't", " not")
+        row = self._db.execute(
+            "SELECT word, spellings.translation FROM spellings JOIN words ON id = word_id WHERE text = ? AND in_course",
+            (spelled_out.split("'")[0],)).fetchone()
+        if not row:
+            raise KeyError(f"{GLOSSARY.name} lacks '{text}'")
+        return row
+
+    def words(self):
+        """(word, whether it is in the glossary, card) for every word."""
+        return [(word, in_course, json.loads(card))
+                for word, in_course, card in self._db.execute("SELECT word, in_course, card FROM words")]
