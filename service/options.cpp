@@ -6,6 +6,10 @@ std::string builtMediaFolder() {
     return ZORVIC_MEDIA_DIR;
 }
 
+std::string builtCourseFolder() {
+    return ZORVIC_COURSE_DIR;
+}
+
 std::string builtResourceFolder() {
     return ZORVIC_RESOURCE_DIR;
 }

@@ -7,6 +7,8 @@ namespace zorvic::service {
 
 /// Where the build puts the sample course's pictures, sounds and videos.
 std::string builtMediaFolder();
+/// Where it puts the lessons and the lexicon.
+std::string builtCourseFolder();
 /// Where it puts the app's resources, whose language files the service hands out with later changes.
 std::string builtResourceFolder();
 
@@ -16,6 +18,7 @@ struct Options {
     /// The folder of the database, created if need be. Empty keeps the state in memory.
     std::string dataFolder;
     std::string mediaFolder = builtMediaFolder();
+    std::string courseFolder = builtCourseFolder();
     std::string resourceFolder = builtResourceFolder();
     /// Adds the request log, faults and the other controls under "/test/".
     bool testing = false;

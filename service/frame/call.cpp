@@ -7,11 +7,18 @@
 namespace zorvic::service {
 namespace {
 
+constexpr int64_t kDefaultPageSize = 20;
+
 [[noreturn]] void refuseField(std::string_view field) {
     throw Refusal{kBadRequest, "missing or malformed field: " + std::string(field)};
 }
 
 }  // namespace
+
+Array Page::of(const Array& list) const {
+    const auto first = list.begin() + std::min<int64_t>(offset, std::ssize(list));
+    return Array(first, first + std::min<int64_t>(count, list.end() - first));
+}
 
 Call::Call(Site& site, const Request& request, UserId sender, std::string rest)
     : site(site), db(site.db()), request(request), _sender(sender), _rest(std::move(rest)) {}
@@ -56,6 +63,13 @@ std::string Call::decrypted(std::string_view field) const {
 UserId Call::userNamedBy(std::string_view field) const {
     if (user() != requiredInteger(field)) throw Refusal{kForbidden, "not your account"};
     return _sender;
+}
+
+Page Call::page() const {
+    const Page page{integer("offset", 0), integer("count", kDefaultPageSize)};
+    if (page.offset < 0) refuseField("offset");
+    if (page.count < 0) refuseField("count");
+    return page;
 }
 
 UserId Call::user() const {

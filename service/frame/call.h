@@ -14,6 +14,14 @@ using UserId = int64_t;
 /// No account has this id, so a query about a guest finds nothing.
 constexpr UserId kGuest = 0;
 
+/// The part of a list that a request asks for.
+struct Page {
+    int64_t offset = 0;
+    int64_t count = 0;
+
+    Array of(const Array& list) const;
+};
+
 class Call {
 public:
     Call(Site& site, const Request& request, UserId sender, std::string rest);
@@ -34,6 +42,8 @@ public:
     Value json(std::string_view field) const;
     /// The clear text of a credential field; refuses with 400 when it was not encrypted with the shared key.
     std::string decrypted(std::string_view field) const;
+    /// From the fields "offset" and "count"; refuses with 400 when one is negative.
+    Page page() const;
     /// For a route that ends in "*": what the path has in its place.
     const std::string& rest() const { return _rest; }
 

@@ -43,12 +43,14 @@ Object readRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(const std::string& path) {
-    if (sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &_connection) != SQLITE_OK) {
+Database::Database(const std::string& path, Access access) {
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &_connection, flags, nullptr) != SQLITE_OK) {
         sqlite3_close(_connection);
         throw std::runtime_error("cannot open the database " + path);
     }
     sqlite3_busy_timeout(_connection, kBusyTimeoutMs);
+    if (access == Access::ReadOnly) return;
     script("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
 }
 

@@ -19,8 +19,10 @@ namespace zorvic::service {
 /// A row is an object with a member for each column: `row["email"].text()`. Errors throw `std::runtime_error`.
 class Database {
 public:
+    enum class Access { ReadWrite, ReadOnly };
+
     /// An empty path keeps the state in memory.
-    explicit Database(const std::string& path);
+    explicit Database(const std::string& path, Access access = Access::ReadWrite);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@
 namespace zorvic::service {
 
 using Handler = std::function<Reply(Call&)>;
+
+/// A handler that is also given something of its feature's, which it keeps alive.
+template <class State>
+Handler with(std::shared_ptr<State> state, Reply (*handler)(Call&, State&)) {
+    return [state, handler](Call& call) { return handler(call, *state); };
+}
 
 /// One kind of lesson, as the study plan, homework and the feed see it.
 struct ContentKind {

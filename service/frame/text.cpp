@@ -57,6 +57,19 @@ std::string lowerAscii(std::string_view text) {
     return lower;
 }
 
+std::string lowerText(std::string_view text) {
+    constexpr std::string_view kCapitals = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+    constexpr std::string_view kSmall = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+    constexpr size_t kLetterBytes = 2;
+    std::string lowered = lowerAscii(text);
+    for (size_t i = 0; i + kLetterBytes <= lowered.size(); ++i) {
+        if (lowered[i] != kCapitals.front()) continue;
+        const size_t found = kCapitals.find(std::string_view(lowered).substr(i, kLetterBytes));
+        if (found != std::string_view::npos) lowered.replace(i, kLetterBytes, kSmall.substr(found, kLetterBytes));
+    }
+    return lowered;
+}
+
 std::optional<int64_t> parseInteger(std::string_view text) {
     int64_t number = 0;
     const char* end = text.data() + text.size();

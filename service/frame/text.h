@@ -19,6 +19,8 @@ constexpr int64_t kSecondsPerDay = 24 * kSecondsPerHour;
 std::vector<std::string> split(std::string_view text, char separator);
 std::string_view trimmed(std::string_view text);
 std::string lowerAscii(std::string_view text);
+/// Lowers Latin and Russian letters.
+std::string lowerText(std::string_view text);
 /// Nothing unless the whole text is a decimal integer.
 std::optional<int64_t> parseInteger(std::string_view text);
 

@@ -16,7 +16,7 @@ MUELLER_PART = re.compile(rf"_({'|'.join(MUELLER_PARTS)})\.\s*(?:\((?:_pl\. )?([
 MUELLER_SECTION = re.compile(r"^ +(_[IVX]+\b|\d+\.(?= )|\d+\))", re.M)
 MUELLER_OBSOLETE = re.compile(r"_(уст|редк|диал|груб|жарг|шотл)\.")
 MUELLER_SOUNDS = [("↗", "ˈ"), ("↘", "ˌ"), ("ɘ:", "ɔː"), ("ɘɪ", "ɔɪ"), ("ɘ", "ɒ"), ("ɜ", "ə"), ("ə:", "ɜː"), ("ɛ", "e"),
-                  (":", "ː")]
+                  ("ʊ:", "uː"), (":", "ː")]
 
 
 @dataclass

@@ -66,6 +66,9 @@ def _add(db, entries, in_course, mueller):
         for block, table in zip(entry.blocks, forms):
             inflected += [(text, word_id, PARTS[block.part][0], block.meanings[0][0],
                            FORM_DESCRIPTIONS.get(name, name.lower())) for name in table for text in table[name]]
+    # Where two forms are spelled alike ("lives"), the verb's is the likelier in a sentence.
+    verbs = {word_id for _, word_id, part, _, _ in heads if part == "verb"}
+    inflected.sort(key=lambda row: row[1] not in verbs)
     db.executemany("INSERT OR IGNORE INTO spellings VALUES (?, ?, ?, ?, ?)", heads + inflected)
 
 
