@@ -124,5 +124,29 @@ TEST_F(StudyPlan, TasksAreReplacedFinishedAndPaidOnce) {
     EXPECT_EQ(device.userInfo()["zorvic_currency_count"].integer(), earned);
 }
 
+TEST(Homework, ALessonIsCompletedWithItsExercises) {
+    Site site({}, "");
+    site.contentKinds["viriruvuruz"] = {{"1", "2", "3"}, [](Call&, const std::string& id) {
+                                            return Object{{"post_title", "Video " + id}};
+                                        }};
+    for (const auto add : {addAccounts, addSignIn, addItemStates, addHomework}) add(site);
+    addItem(site.db(), "3", "viriruvuruz");
+    saveProgress(site.db(), kDemoUser, "3", {.percent = 100, .completed = true});
+    const std::string path = "/api2/mentorsUsers/homework?count_completed=";
+
+    Device device(site);
+    device.signIn("demo@example.com");
+    const Array lessons = device.json(path + "500").elements();
+    ASSERT_EQ(lessons.size(), 2u);
+    EXPECT_EQ(lessons[0]["lesson_status"].text(), "completed");
+    EXPECT_EQ(lessons[1]["homework"].elements().at(1)["title_ru"].text(), "Video 2");
+    EXPECT_EQ(lessons[1]["homework"].elements().at(1)["exercise_id"].integer(), 2);
+    EXPECT_EQ(device.json(path + "0").elements().size(), 1u);
+    EXPECT_EQ(device.userInfo()["show_homework"].integer(), 1);
+
+    device.signIn("new@example.com");
+    EXPECT_EQ(device.json(path + "500").toJson(), "[]");
+}
+
 }  // namespace
 }  // namespace zorvic::service
