@@ -68,7 +68,7 @@ HEAD_EXTRAS = {
 
 def _eyes(blinking, facing):
     brows = f'<path d="M-32-99q9-6 18-2M32-99q-9-6-18-2" {LINE} stroke="{INK}" stroke-opacity=".6" stroke-width="3.5"/>'
-    cheeks = '<path d="M-37-57h0M37-57h0" stroke="#F0707A" stroke-opacity=".3" stroke-width="19" stroke-linecap="round"/>'
+    cheeks = f'<path d="M-37-57h0M37-57h0" {LINE} stroke="#F0707A" stroke-opacity=".3" stroke-width="19"/>'
     if blinking:
         return brows + cheeks + f'<path d="M-30-79q7 6 14 0M30-79q-7 6-14 0" {LINE} stroke="{INK}" stroke-width="4"/>'
     pupils = "".join(f'<ellipse cx="{x}" cy="-80" rx="6" ry="8" fill="{INK}"/>'

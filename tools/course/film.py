@@ -55,7 +55,8 @@ def _is_close_up(takes, index):
 
 def _frame_at(takes, number):
     time = (number + 0.5) / FPS
-    index = max((i for i, take in enumerate(takes) if take.start <= time), default=0)
+    # Cuts fall inside the pauses, so that a player parked at a phrase's start already shows its speaker.
+    index = max((i for i, take in enumerate(takes) if take.start - PAUSE / 2 <= time), default=0)
     take = takes[index]
     phone = next((name for name, end in take.speech.phones if time < take.start + end), "pau")
     mouth = MOUTH_OF_PHONE.get(phone, "narrow")
@@ -86,7 +87,8 @@ def _shoot(lesson, folder, scratch):
     def picture(frame):
         if frame not in pictures:
             pictures[frame] = scratch / f"{len(pictures)}.png"
-            subprocess.run(["rsvg-convert", "-o", pictures[frame]], input=scenes.draw(lesson, frame).encode(), check=True)
+            svg = scenes.draw(lesson, frame).encode()
+            subprocess.run(["rsvg-convert", "-o", pictures[frame]], input=svg, check=True)
         return pictures[frame]
 
     # The last picture is listed past the end, as the duration of a list's last entry is ignored.
@@ -100,8 +102,9 @@ def _shoot(lesson, folder, scratch):
     video = media / f"{lesson.name}.mp4"
     _ffmpeg("-threads", 1, "-f", "concat", "-safe", 0, "-i", scratch / "frames.txt", "-i", scratch / "track.wav",
             "-filter_complex", f"[0]format=yuv420p,fps={FPS}[picture];{_sound_filter(lesson, duration)}",
-            "-map", "[picture]", "-map", "[sound]", "-t", duration, "-c:v", "libx264", "-preset", "superfast", "-crf", 25,
-            "-bf", 0, "-threads", 1, "-force_key_frames", ",".join(f"{take.start - 0.001:.3f}" for take in takes),
+            "-map", "[picture]", "-map", "[sound]", "-t", duration, "-c:v", "libx264", "-preset", "superfast",
+            "-crf", 25, "-bf", 0, "-threads", 1,
+            "-force_key_frames", ",".join(f"{take.start - 0.001:.3f}" for take in takes),
             "-c:a", "aac", "-b:a", "56k", "-movflags", "+faststart", video)
 
     stills = [(f"{lesson.name}.jpg", Frame(takes[0].line.speaker, mouth="narrow"))]
@@ -119,7 +122,8 @@ def _shoot(lesson, folder, scratch):
     _ffmpeg(*inputs, *outputs)
 
     times = [{"start": take.start, "finish": take.finish,
-              "words": [[round(take.start + time, 3) for time in word] for word in take.speech.words]} for take in takes]
+              "words": [[round(take.start + time, 3) for time in word] for word in take.speech.words]}
+             for take in takes]
     (folder / "times.json").write_text(json.dumps(times))
 
 

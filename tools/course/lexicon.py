@@ -77,7 +77,8 @@ def _make(folder):
     with closing(sqlite3.connect(folder / "lexicon.db")) as db, db:
         db.executescript(SCHEMA)
         _add(db, glossary, True, mueller)
-        _add(db, {word: entry for word, entry in mueller.items() if entry.blocks and word not in glossary}, False, mueller)
+        others = {word: entry for word, entry in mueller.items() if entry.blocks and word not in glossary}
+        _add(db, others, False, mueller)
 
 
 def build():

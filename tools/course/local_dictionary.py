@@ -9,7 +9,8 @@ import dictionaries
 import lexicon
 
 # The interface languages for which FreeDict has an English dictionary.
-FREEDICT_NAMES = {"ar": "ara", "es": "spa", "fr": "fra", "hi": "hin", "id": "ind", "ja": "jpn", "pt": "por", "tr": "tur"}
+FREEDICT_NAMES = {"ar": "ara", "es": "spa", "fr": "fra", "hi": "hin", "id": "ind", "ja": "jpn", "pt": "por",
+                  "tr": "tur"}
 MAX_TRANSLATIONS = 5
 TRAINING_PARTS = ("noun", "verb", "adjective")
 

@@ -10,7 +10,7 @@ WIDTH, HEIGHT = 960, 540
 HORIZON = 430
 NECK_Y = 310
 FIGURE_SCALE = 1.08
-CLOSE_UP = 1.4
+CLOSE_UP, CLOSE_UP_TOP, LEAN = 1.4, 70, 0.35
 PROPS = COURSE / "props.svg"
 
 SETTINGS = {
@@ -46,10 +46,10 @@ def _view(lesson, frame):
     if not frame.close_up:
         return f"0 0 {WIDTH} {HEIGHT}"
     width, height = WIDTH / CLOSE_UP, HEIGHT / CLOSE_UP
-    x = lesson.cast[frame.speaker]
-    # Framed off centre, away from the listener, so that the speaker is the subject.
-    shift = 0 if len(lesson.cast) == 1 else (x - WIDTH / 2) / 3
-    return f"{min(max(x + shift - width / 2, 0), WIDTH - width)} 80 {width} {height}"
+    # The camera leans towards the speaker, but keeps the listener's face in the picture.
+    middle = sum(lesson.cast.values()) / len(lesson.cast)
+    x = middle + (lesson.cast[frame.speaker] - middle) * LEAN
+    return f"{min(max(x - width / 2, 0), WIDTH - width)} {CLOSE_UP_TOP} {width} {height}"
 
 
 def draw(lesson, frame):

@@ -79,7 +79,7 @@ def _items(utterance, relation):
 
 
 def _word_times(utterance):
-    """A written word may be spoken as several ("21"), so the spoken ones are gathered under the token they came from."""
+    """A written word may be spoken as several ("21"), so times are taken from the tokens of the text."""
     number = _flite().flite_ffeature_float
     times = []
     for token in _items(utterance, b"Token"):
