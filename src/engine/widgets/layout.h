@@ -12,11 +12,20 @@ public:
 
     // A transparent colour means no background.
     void setBackgroundColor(Color color);
-    Color getBackgroundColor() const;
+    Color getBackgroundColor() const { return _backgroundStart; }
     void setBackgroundGradient(Color start, Color end, Vec2 direction = {0, -1});
 
     void setClippingEnabled(bool enabled);
-    bool isClippingChildren() const override;
+    bool isClippingChildren() const override { return _clips; }
+
+protected:
+    void draw(Renderer& renderer, const Affine& toWorld) override;
+
+private:
+    Color _backgroundStart;
+    Color _backgroundEnd;
+    Vec2 _gradientDirection;
+    bool _clips = false;
 };
 
 }  // namespace zorvic

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/sprite.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 
 namespace zorvic {
@@ -18,28 +20,53 @@ class VideoPlayer : public Widget {
 public:
     enum class Event { Playing = 0, Paused = 1, Stopped = 2, Completed = 3, Error = 4 };
 
+    VideoPlayer();
     static VideoPlayer* create();
+    static void addNatives();
 
     void setFileName(const std::string& path);
     // http or https only; anything else is an Error.
     void setURL(const std::string& url);
     void setKeepAspectRatioEnabled(bool keep);
-    void onEvent(std::function<void(Event)> callback);
+    // Events arrive in a later frame, never inside the call that caused them.
+    void onEvent(std::function<void(Event)> callback) { _eventCallback = std::move(callback); }
 
     void play();
     void pause();
     void stop();
     void seekTo(float seconds);
-    bool isPlaying() const;
+    bool isPlaying() const { return _playing; }
     void setSpeed(float speed);
     // Always 1.
-    float getSpeed() const;
+    float getSpeed() const { return 1; }
     void setUpper(bool upper);
 
     // Seconds.
     float getCurrentPlaybackTime() const;
     float getDuration() const;
     float getPlayableDuration() const;
+
+    void setContentSize(Size size) override;
+    void onEnter() override;
+
+protected:
+    ~VideoPlayer() override;
+
+private:
+    static void postEvent(int index, int event);
+    void handle(Event event);
+    void setSource(const std::string& source);
+    float askSeconds(const char* method) const;
+    void fetchFrame();
+    void layOut();
+
+    const int _index;
+    std::function<void(Event)> _eventCallback;
+    Layout* _backdrop;
+    Sprite* _picture;
+    bool _keepsAspectRatio = false;
+    bool _hasSource = false;
+    bool _playing = false;
 };
 
 }  // namespace zorvic
