@@ -6,6 +6,8 @@
 
 namespace zorvic {
 
+class Node;
+
 // The finger, in world space.
 struct Touch {
     Vec2 start;
@@ -26,6 +28,8 @@ struct TouchListener {
     std::function<void(const Touch*)> onCancelled;
     // Whether a claimed touch is kept from the nodes below; empty means yes.
     std::function<bool()> swallows;
+    // Asked in place of onBegan when a descendant, `holder`, has swallowed the touch; true claims it beside that one.
+    std::function<bool(const Touch&, Node* holder)> onBeganOnDescendant;
 };
 
 }  // namespace zorvic

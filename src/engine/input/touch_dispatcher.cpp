@@ -6,6 +6,7 @@ namespace zorvic {
 namespace {
 
 Touch finger;
+bool fingerDown = false;
 
 void moveFinger(Vec2 location) {
     finger.previous = std::exchange(finger.location, location);
@@ -50,12 +51,36 @@ bool TouchDispatcher::canHear(const Claim& claim) {
 void TouchDispatcher::began(Vec2 location) {
     cancelled();
     finger = {location, location, location};
+    fingerDown = true;
     for (Node* node : listeningNodes()) {
         for (const auto& listener : std::vector(node->_touchListeners)) {
             const Claim claim{node, listener};
             if (!canHear(claim) || !listener->onBegan || !listener->onBegan(finger)) continue;
             claims().push_back(claim);
-            if (!listener->swallows || listener->swallows()) return;
+            if (!listener->swallows || listener->swallows()) return offerToAncestors(node);
+        }
+    }
+}
+
+void TouchDispatcher::offerToAncestors(Node* holder) {
+    for (Ref<Node> node = holder->_parent; node; node = node->_parent) {
+        for (const auto& listener : std::vector(node->_touchListeners)) {
+            const Claim claim{node.get(), listener};
+            if (!listener->onBeganOnDescendant || !canHear(claim) || std::ranges::count(claims(), claim) > 0) continue;
+            if (listener->onBeganOnDescendant(finger, holder)) claims().push_back(claim);
+        }
+    }
+}
+
+bool TouchDispatcher::isFingerDown() {
+    return fingerDown;
+}
+
+void TouchDispatcher::takeTouchFrom(const std::function<bool(const Node*)>& test) {
+    for (const Claim& claim : std::vector(claims())) {
+        const Ref<Node> node = claim.node.get();
+        if (node && test(node) && std::erase(claims(), claim) > 0 && claim.listener->onCancelled) {
+            claim.listener->onCancelled(&finger);
         }
     }
 }
@@ -81,6 +106,7 @@ void TouchDispatcher::cancelled() {
 }
 
 void TouchDispatcher::finish(bool lifted) {
+    fingerDown = false;
     while (!claims().empty()) {
         const Claim claim = claims().front();
         claims().erase(claims().begin());

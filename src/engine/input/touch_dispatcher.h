@@ -11,6 +11,10 @@ public:
     static void moved(Vec2 location);
     static void ended(Vec2 location);
     static void cancelled();
+    static bool isFingerDown();
+
+    // Cancels the touch for those of its holders that pass the test; they hear no more of it.
+    static void takeTouchFrom(const std::function<bool(const Node*)>& test);
 
     // Calls the cancel handlers of this node's own listeners with a null touch, whether or not they hold the touch;
     // they hear no more of it.
@@ -24,6 +28,7 @@ private:
     static std::vector<Claim>& claims();
     static void collect(Node* node, Node::Children& found);
     static bool canHear(const Claim& claim);
+    static void offerToAncestors(Node* holder);
     static void finish(bool lifted);
 };
 

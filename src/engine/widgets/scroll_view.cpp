@@ -37,6 +37,7 @@ ScrollView::ScrollView() : _container(autorelease(new Container)) {
     Layout::addChild(_container, 0);
     setClippingEnabled(true);
     setTouchEnabled(true);
+    scheduleUpdate();
 }
 
 ScrollView* ScrollView::create() {
@@ -186,11 +187,6 @@ void ScrollView::stopAutoScroll() {
 
 bool ScrollView::isAutoScrolling() const {
     return _wheel || _timedScroll || _glideVelocity;
-}
-
-void ScrollView::onEnter() {
-    Layout::onEnter();
-    scheduleUpdate();
 }
 
 void ScrollView::stepTimedScroll(float seconds) {

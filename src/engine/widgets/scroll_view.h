@@ -74,7 +74,6 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch* touch) override;
     void update(float seconds) override;
-    void onEnter() override;
     void onExit() override;
 
 protected:

@@ -9,7 +9,6 @@
 namespace zorvic {
 namespace {
 
-constexpr const char* kFrameKey = "video frame";
 constexpr float kMillisecondsPerSecond = 1000;
 constexpr float kLongestSeekSeconds = 1e6f;
 constexpr float kNormalSpeed = 100;
@@ -33,6 +32,7 @@ Result callHost(const char* method, Args... args) {
 VideoPlayer::VideoPlayer() : _index(nextIndex++), _backdrop(Layout::create()), _picture(Sprite::create()) {
     addPart(_backdrop);
     addPart(_picture);
+    scheduleUpdate();
     players()[_index] = this;
     callHost("createPlayer", _index);
 }
@@ -138,12 +138,7 @@ void VideoPlayer::setContentSize(Size size) {
     layOut();
 }
 
-void VideoPlayer::onEnter() {
-    Widget::onEnter();
-    scheduleEveryFrame(kFrameKey, [this](float) { fetchFrame(); });
-}
-
-void VideoPlayer::fetchFrame() {
+void VideoPlayer::update(float) {
     if (!_hasSource) return;
     const int width = callHost<int>("getVideoWidth", _index);
     const int height = callHost<int>("getVideoHeight", _index);

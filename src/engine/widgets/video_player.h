@@ -47,7 +47,7 @@ public:
     float getPlayableDuration() const;
 
     void setContentSize(Size size) override;
-    void onEnter() override;
+    void update(float seconds) override;
 
 protected:
     ~VideoPlayer() override;
@@ -57,7 +57,6 @@ private:
     void handle(Event event);
     void setSource(const std::string& source);
     float askSeconds(const char* method) const;
-    void fetchFrame();
     void layOut();
 
     const int _index;
