@@ -96,6 +96,8 @@ void addNatives() {
 
 void attach(void* curlHandle) {
     curl_easy_setopt(curlHandle, CURLOPT_SHARE, jar().share);
+    // Sharing alone does not switch cookies on; naming no file does.
+    curl_easy_setopt(curlHandle, CURLOPT_COOKIEFILE, "");
 }
 
 void reportChange() {

@@ -11,7 +11,6 @@
 #include "engine/scene/stage.h"
 #include "engine/storage/key_values.h"
 #include "engine/storage/paths.h"
-#include "engine/widgets/video_player.h"
 
 namespace zorvic::Engine {
 namespace {
@@ -26,7 +25,6 @@ bool inBackground = false;
 
 void addNatives() {
     CookieJar::addNatives();
-    VideoPlayer::addNatives();
 }
 
 bool start(std::unique_ptr<Application> newApplication, const Config& config) {

@@ -12,19 +12,18 @@ public:
 
     // A transparent colour means no background.
     void setBackgroundColor(Color color);
-    Color getBackgroundColor() const { return _backgroundStart; }
+    Color getBackgroundColor() const { return _backgroundColor; }
     void setBackgroundGradient(Color start, Color end, Vec2 direction = {0, -1});
 
     void setClippingEnabled(bool enabled);
     bool isClippingChildren() const override { return _clips; }
-
-protected:
-    void draw(Renderer& renderer, const Affine& toWorld) override;
+    void setContentSize(Size size) override;
 
 private:
-    Color _backgroundStart;
-    Color _backgroundEnd;
-    Vec2 _gradientDirection;
+    void setBackground(Node* background);
+
+    Node* _background = nullptr;
+    Color _backgroundColor;
     bool _clips = false;
 };
 
