@@ -6,6 +6,9 @@
 
 namespace zorvic::IDHelper {
 
+// The current user as the outside services know them: the id in decimal, empty for a guest.
+std::string getUserID();
+
 void sendIds();
 
 }  // namespace zorvic::IDHelper

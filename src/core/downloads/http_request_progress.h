@@ -70,12 +70,15 @@ private:
     HttpRequestProgress();
 
     std::shared_ptr<SavedDownloads> savedOfCurrentUser();
-    void cancelWhere(const std::function<bool(RequestParams&)>& matches);
+    void cancelWhere(const std::function<bool(const Entry&)>& matches);
+    static void finishCancelling(const Entry& entry);
     void wake();
     void startNext();
     void reportProgress(float fraction);
     void finishTransfer(TransferEnd end);
-    void complete();
+    // Whether the queue should go on.
+    bool settleFirst(TransferEnd end);
+    void deliverFirst();
     Entry removeFirst();
 
     std::string _writablePath;
