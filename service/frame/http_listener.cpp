@@ -34,6 +34,7 @@ Request toRequest(const httplib::Request& http, std::string body) {
     Request request = Request::make(http.method == "HEAD" ? "GET" : http.method, http.target, std::move(body));
     request.path = http.path;
     request.clientAddress = http.remote_addr;
+    request.range = http.get_header_value("Range");
     for (const std::string& cookie : split(http.get_header_value("Cookie"), ';')) {
         parseForm(trimmed(cookie), request.cookies);
     }

@@ -32,6 +32,8 @@ struct Request {
     Fields cookies;
     std::string body;
     std::string clientAddress;
+    /// The Range header, for the log; the listener is what honours it.
+    std::string range;
 };
 
 struct Reply {

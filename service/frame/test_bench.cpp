@@ -22,6 +22,7 @@ Value logEntry(const Request& request, HttpStatus status) {
     return Object{{"method", request.method},
                   {"path", request.path},
                   {"fields", std::move(fields)},
+                  {"range", request.range},
                   {"has_cookie", !request.cookies.empty()},
                   {"status", static_cast<int>(status)}};
 }

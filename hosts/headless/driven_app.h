@@ -1,0 +1,62 @@
+#pragma once
+
+#include "hosts/headless/command.h"
+#include "hosts/headless/drive_options.h"
+#include "hosts/headless/headless_side.h"
+#include "hosts/headless/service_link.h"
+#include "hosts/headless/sight.h"
+#include "hosts/headless/watchdog.h"
+
+namespace zorvic {
+
+// One life of the app under the driver, from its start to its end, and the commands that act on it (docs/driver.md).
+class DrivenApp {
+public:
+    // Throws DriveFailure, as does `run`.
+    explicit DrivenApp(const DriveOptions& options);
+    ~DrivenApp();
+
+    void run(const std::string& line);
+    // Prints what is on screen and saves a screenshot.
+    void reportFailure();
+
+    bool isOnline() const { return _side.isOnline(); }
+
+private:
+    // Time.
+    void settle();
+    void advance(double seconds);
+
+    // The finger.
+    std::string resolve(const std::string& pattern) const;
+    std::vector<Sighting> find(const std::string& pattern) const;
+    Sighting findOne(const std::string& pattern) const;
+    Vec2 takePoint(Command& command) const;
+    void tap(Command& command);
+    void drag(Vec2 from, Vec2 to, bool fling);
+    void reveal(const std::string& pattern);
+
+    void open(const std::string& name);
+    void signIn(const std::string& email);
+    void followLetter();
+    void printScreen() const;
+    void saveScreenshot(const std::string& file);
+
+    // In driven_app_expect.cpp.
+    void expect(Command& command);
+    int countMatches(const std::string& kind, Command& command);
+    int countFiles(Command& command) const;
+
+    using Handlers = std::map<std::string, std::function<void(Command&)>>;
+    Handlers makeHandlers();
+
+    Watchdog _watchdog;
+    HeadlessSide _side;
+    ServiceLink _service;
+    Handlers _handlers;
+    std::map<std::string, Rect> _remembered;
+    std::set<std::string> _beingOpened;
+    bool _signedIn = false;
+};
+
+}  // namespace zorvic

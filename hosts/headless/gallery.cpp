@@ -1,0 +1,73 @@
+#include "hosts/headless/gallery.h"
+
+#include "base/files.h"
+#include "engine/render/display.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+#include "engine/storage/paths.h"
+#include "engine/text/label.h"
+#include "hosts/headless/openings.h"
+#include "hosts/headless/rig.h"
+
+namespace zorvic {
+namespace {
+
+constexpr int kColumns = 10;
+constexpr Size kCell{260, 480};
+constexpr float kMargin = 10, kCaptionHeight = 26, kCaptionSize = 15;
+constexpr Color kSheetColor{58, 62, 70};
+
+std::string pictureFile(const DriveOptions& options, const std::string& name) {
+    return options.galleryFolder + "/" + name + ".png";
+}
+
+void drawCell(RenderTexture* sheet, Vec2 corner, const std::string& name, const std::string& file) {
+    Label* caption = Label::create(name, "", kCaptionSize);
+    caption->setPosition(corner + Vec2{kCell.width / 2, kCaptionHeight / 2});
+    sheet->draw(caption);
+
+    auto image = Image::decode(files::read(file).value_or(""));
+    if (!image) return;
+    Sprite* picture = Sprite::createWithTexture(Texture::create(std::move(*image)));
+    picture->setScale(std::min((kCell.width - kMargin) / picture->getWidth(),
+                               (kCell.height - kCaptionHeight - kMargin) / picture->getHeight()));
+    picture->setAnchorPoint(Anchor::Bottom);
+    picture->setPosition(corner + Vec2{kCell.width / 2, kCaptionHeight});
+    sheet->draw(picture);
+}
+
+bool saveContactSheet(const DriveOptions& options, const std::vector<std::string>& names) {
+    if (names.empty() || !Display::openOffscreen()) return false;
+    Paths::setFolders(service::builtResourceFolder(), options.galleryFolder);
+    const int count = names.size();
+    const int rows = (count + kColumns - 1) / kColumns;
+    const int columns = (count + rows - 1) / rows;
+    RenderTexture* sheet = RenderTexture::create(columns * kCell.width, rows * kCell.height);
+    sheet->clear(kSheetColor);
+    for (int i = 0; i < count; ++i) {
+        drawCell(sheet, kCell.at({i % columns, rows - 1 - i / columns}), names[i], pictureFile(options, names[i]));
+    }
+    const bool saved = files::write(pictureFile(options, "contact-sheet"), sheet->readPixels().encodePng());
+    RefCounted::releasePending();
+    Display::close();
+    return saved;
+}
+
+}  // namespace
+
+bool makeGallery(const DriveOptions& options) {
+    std::vector<std::string> names = galleryNames();
+    std::erase_if(names,
+                  [&](const std::string& name) { return name.find(options.galleryFilter) == std::string::npos; });
+    int failures = 0;
+    for (const std::string& name : names) {
+        Rig rig(options);
+        if (rig.run("open " + name)) rig.run("shot \"" + pictureFile(options, name) + "\"");
+        const bool shown = rig.finish();
+        std::printf("%s %s\n", shown ? "saved" : "FAILED", name.c_str());
+        failures += !shown;
+    }
+    return saveContactSheet(options, names) && failures == 0;
+}
+
+}  // namespace zorvic
