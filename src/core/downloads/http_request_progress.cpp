@@ -4,8 +4,8 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "core/downloads/download_transfer.h"
 #include "core/downloads/saved_downloads.h"
-#include "core/downloads/transfer.h"
 #include "core/user/zorvic_english_api_manager.h"
 #include "engine/actions/ui_thread.h"
 #include "engine/storage/paths.h"
@@ -170,7 +170,7 @@ void HttpRequestProgress::startNext() {
     if (_transfer || _stopped || _entries.empty()) return;
     const Entry& entry = _entries.front();
     _wokenAfterEnd = false;
-    _transfer = std::make_shared<Transfer>(entry.request._url, entry.tempPath, [this](float fraction) {
+    _transfer = std::make_shared<DownloadTransfer>(entry.request._url, entry.tempPath, [this](float fraction) {
         postToUiThread([this, fraction] { reportProgress(fraction); });
     });
     runInBackground([transfer = _transfer] { return transfer->run(); },

@@ -15,7 +15,7 @@
 namespace zorvic {
 
 class SavedDownloads;
-class Transfer;
+class DownloadTransfer;
 enum class TransferEnd;
 
 class HttpRequestProgress {
@@ -86,7 +86,7 @@ private:
     // While a transfer runs, it is that of `_cancelled` if there is one, else that of the first entry.
     std::deque<Entry> _entries;
     std::optional<Entry> _cancelled;
-    std::shared_ptr<Transfer> _transfer;
+    std::shared_ptr<DownloadTransfer> _transfer;
     bool _stopped = false;
     bool _wokenAfterEnd = false;
     size_t _failuresInARow = 0;

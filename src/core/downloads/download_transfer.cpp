@@ -1,4 +1,4 @@
-#include "core/downloads/transfer.h"
+#include "core/downloads/download_transfer.h"
 
 #include <curl/curl.h>
 
@@ -41,17 +41,17 @@ bool isRangeRefused(CURL* curl, CURLcode result) {
 
 }  // namespace
 
-Transfer::Transfer(std::string url, std::string tempPath, std::function<void(float)> onProgress)
+DownloadTransfer::DownloadTransfer(std::string url, std::string tempPath, std::function<void(float)> onProgress)
     : _url(std::move(url)), _tempPath(std::move(tempPath)), _onProgress(std::move(onProgress)) {}
 
-TransferEnd Transfer::run() {
+TransferEnd DownloadTransfer::run() {
     Attempt last = attempt();
     if (last.rangeRefused) last = files::remove(_tempPath) ? attempt() : Attempt{TransferEnd::Failed};
     _ended = true;
     return last.end;
 }
 
-Transfer::Attempt Transfer::attempt() {
+DownloadTransfer::Attempt DownloadTransfer::attempt() {
     _offset = files::size(_tempPath).value_or(0);
     _reported = -1;
     logMessage("start number - %lld - %s", static_cast<long long>(_offset), urlForLog(_url).c_str());
@@ -71,7 +71,7 @@ Transfer::Attempt Transfer::attempt() {
 
     const curl_xferinfo_callback progressFunc = [](void* self, curl_off_t expected, curl_off_t received, curl_off_t,
                                                    curl_off_t) {
-        return static_cast<Transfer*>(self)->onBytes(expected, received) ? 0 : 1;
+        return static_cast<DownloadTransfer*>(self)->onBytes(expected, received) ? 0 : 1;
     };
     HttpClient::prepareTransfer(curl);
     curl_easy_setopt(curl, CURLOPT_URL, _url.c_str());
@@ -96,7 +96,7 @@ Transfer::Attempt Transfer::attempt() {
 }
 
 // After a resume, both counts cover only the bytes that were still to come.
-bool Transfer::onBytes(int64_t expected, int64_t received) {
+bool DownloadTransfer::onBytes(int64_t expected, int64_t received) {
     if (expected > 0 && received != _reported) {
         _reported = received;
         _onProgress(static_cast<float>(_offset + received) / static_cast<float>(_offset + expected));

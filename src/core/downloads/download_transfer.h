@@ -21,10 +21,10 @@ enum class TransferEnd {
     NetworkError,
 };
 
-class Transfer {
+class DownloadTransfer {
 public:
     // `onProgress` gets the share of the whole file that is there, on the worker.
-    Transfer(std::string url, std::string tempPath, std::function<void(float)> onProgress);
+    DownloadTransfer(std::string url, std::string tempPath, std::function<void(float)> onProgress);
 
     TransferEnd run();
 
