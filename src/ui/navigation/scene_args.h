@@ -1,0 +1,45 @@
+#pragma once
+
+#include <any>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace zorvic {
+
+// The arguments of a screen, in boxes that own them:  pushScene(SceneType::Comments, {id, 3, CommentType::Video}).
+// Every text travels as a std::string and every enumerator as an int, so a caller need not know the screen's types.
+class SceneArgs {
+public:
+    SceneArgs() = default;
+    template <class... Values>
+    SceneArgs(const Values&... values) : _boxes{box(values)...} {}
+
+    // An argument that is missing or of another type gives the default.
+    template <class T>
+    T get(size_t index) const {
+        if constexpr (std::is_enum_v<T>) {
+            return static_cast<T>(get<int>(index));
+        } else {
+            const T* value = index < _boxes.size() ? std::any_cast<T>(&_boxes[index]) : nullptr;
+            return value ? *value : T{};
+        }
+    }
+
+private:
+    template <class T>
+    static std::any box(const T& value) {
+        if constexpr (std::is_enum_v<T>) {
+            return static_cast<int>(value);
+        } else if constexpr (std::is_constructible_v<std::string, const T&>) {
+            return std::string(value);
+        } else {
+            static_assert(!std::is_pointer_v<T>, "a screen owns its arguments");
+            return value;
+        }
+    }
+
+    std::vector<std::any> _boxes;
+};
+
+}  // namespace zorvic
