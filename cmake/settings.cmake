@@ -15,6 +15,8 @@ zorvic_setting(ZORVIC_APP_VERSION "1.0.0" "Version that the desktop and headless
 zorvic_setting(ZORVIC_APP_ID_GOOGLE "com.zorvic.english" "Application id of the Google store build")
 zorvic_setting(ZORVIC_APP_ID_HUAWEI "com.zorvic.english.huawei" "Application id of the Huawei store build")
 zorvic_setting(ZORVIC_ACTIVATION_PATH "/api2/user/activation" "Path of the activation check")
+zorvic_setting(ZORVIC_PODCAST_DIALOGUE_HOST "Oliver" "First name of the host of the podcast dialogues")
+zorvic_setting(ZORVIC_PODCAST_SONG_HOST "Анной" "Host of the podcast song series, in the Russian instrumental case")
 
 # FOR DEVELOPMENT ONLY. These three are shared with the service; a real deployment sets its own.
 zorvic_setting(ZORVIC_CREDENTIAL_KEY "development-only-credential-key!" "AES-256 key of credential fields: 32 characters")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "base/format.h"
 
@@ -16,6 +17,10 @@ Value unbox(const std::any& box, Value fallback) {
 }
 
 }  // namespace
+
+int leadingInt(const std::string& text) {
+    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
+}
 
 std::string int2hex(int value) {
     return formatText("%02x", static_cast<unsigned>(value));

@@ -9,6 +9,8 @@
 
 namespace zorvic::ZorvicStringUtils {
 
+// The decimal integer that a text starts with, after white space and a sign; 0 without one. Saturates at 32 bits.
+int leadingInt(const std::string& text);
 // Lower case, at least two digits.
 std::string int2hex(int value);
 // Two decimals and at least two digits before them: "05.50".

@@ -16,9 +16,8 @@ inline constexpr int kNoStamp = -1;
 enum class CatalogType { Words, Phrases };
 
 enum class UpdateError {
-    RequestFailed,
-    // The reply carried no stamp.
-    NotConfirmed,
+    // The request failed, or its reply carried no stamp.
+    NotConfirmed = 1,
 };
 
 struct DictionaryPhrase {
