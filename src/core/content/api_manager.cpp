@@ -26,7 +26,9 @@ const char* likePath(ManagerType type, bool isLiked) {
 
 }  // namespace
 
-APIManager::APIManager(ManagerTraits traits) : _traits(std::move(traits)) { initManager(); }
+APIManager::APIManager(ManagerTraits traits) : _traits(std::move(traits)) {
+    initManager();
+}
 
 void APIManager::initManager() {
     _currentCatalog = 0;
@@ -84,15 +86,21 @@ void APIManager::setFilterValue(Value FilterState::*member, const char* name, co
     resetPreviews();
 }
 
-void APIManager::setCurrentSort(FilterSort sort) { setFilterValue(&FilterState::sort, "sort", sort); }
+void APIManager::setCurrentSort(FilterSort sort) {
+    setFilterValue(&FilterState::sort, "sort", sort);
+}
 
-void APIManager::setCurrentAccent(FilterAccent accent) { setFilterValue(&FilterState::accent, "accent", accent); }
+void APIManager::setCurrentAccent(FilterAccent accent) {
+    setFilterValue(&FilterState::accent, "accent", accent);
+}
 
 void APIManager::setCurrentDifficult(FilterDifficult difficult) {
     setFilterValue(&FilterState::difficult, "difficult", difficult);
 }
 
-void APIManager::setCurrentHide(FilterHide hide) { setFilterValue(&FilterState::hide, "hide", hide); }
+void APIManager::setCurrentHide(FilterHide hide) {
+    setFilterValue(&FilterState::hide, "hide", hide);
+}
 
 void APIManager::setCurrentCategory(const std::string& category) {
     setFilterValue(&FilterState::category, "category", category);
@@ -133,11 +141,12 @@ void APIManager::onHttpRequestSync(Json reply) {
         syncPreviewInfo(state, false);
         statesByPath.emplace_back(CacheManager::getDataPath(getPreviewDataType(), state.id), state);
     }
-    runInBackground([statesByPath = std::move(statesByPath), type = getManagerType(), generation = AccountGeneration()] {
-        for (const auto& [path, state] : statesByPath) {
-            if (generation.isCurrent()) CachedState::updatePreview(path, state, type);
-        }
-    });
+    runInBackground(
+        [statesByPath = std::move(statesByPath), type = getManagerType(), generation = AccountGeneration()] {
+            for (const auto& [path, state] : statesByPath) {
+                if (generation.isCurrent()) CachedState::updatePreview(path, state, type);
+            }
+        });
 }
 
 void APIManager::syncPreviewInfoCache(const SyncInfo& state) const {

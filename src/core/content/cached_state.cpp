@@ -37,7 +37,9 @@ void replaceNumber(JsonValue* member, int number) {
     if (number != kNotGiven) replace(member, number);
 }
 
-JsonValue* ifInt(JsonValue* member) { return member && member->view().isInt() ? member : nullptr; }
+JsonValue* ifInt(JsonValue* member) {
+    return member && member->view().isInt() ? member : nullptr;
+}
 
 void writeLiked(JsonValue& item, bool isLiked, ManagerType manager) {
     replace(item.find("is_liked"), int{isLiked});
@@ -52,7 +54,8 @@ void writeState(JsonValue& item, const SyncInfo& state, ManagerType manager) {
         writeLiked(item, state.isLiked == SyncParameterState::Yes, manager);
     }
     // The bounds only keep an absurd reply from overflowing the conversion.
-    replaceNumber(findAny(item, {"user_progress", "progress"}), static_cast<int>(std::clamp(state.userProgress, -1e9f, 1e9f)));
+    replaceNumber(findAny(item, {"user_progress", "progress"}),
+                  static_cast<int>(std::clamp(state.userProgress, -1e9f, 1e9f)));
     replaceNumber(item.find("solved_index"), state.solvedIndex);
     replaceNumber(item.find("current_piece_index"), state.currentPieceIndex);
     replaceNumber(item.find("ts"), state.ts);

@@ -1,0 +1,20 @@
+#include "app/app.h"
+
+#include "app/main_application.h"
+#include "base/log.h"
+#include "core/platform/natives.h"
+#include "engine/platform/engine.h"
+
+namespace zorvic::App {
+
+void addNatives() {
+    Engine::addNatives();
+    registerCoreNatives();
+}
+
+std::unique_ptr<Application> create() {
+    logMessage("main: creating the application");
+    return std::make_unique<MainApplication>();
+}
+
+}  // namespace zorvic::App

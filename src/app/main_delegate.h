@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/app_delegate.h"
+
+namespace zorvic {
+
+// Answers the core's calls with the features and the navigation of the whole app. MainApplication owns it. UI thread.
+class MainDelegate : public AppDelegate {
+public:
+    void resetFeatures() override;
+    void startSync() override;
+    void uploadOfflineRecords() override;
+};
+
+}  // namespace zorvic

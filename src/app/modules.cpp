@@ -1,0 +1,7 @@
+#include "app/modules.h"
+
+namespace zorvic {
+
+void registerModules() {}
+
+}  // namespace zorvic
