@@ -14,20 +14,26 @@ namespace {
 using testing::ElementsAre;
 using Reply = LoopbackServer::Reply;
 
+// No stretch of it repeats, so bytes in the wrong place show.
+std::string numbersUpTo(int last) {
+    std::string text;
+    for (int number = 0; number <= last; ++number) text += std::to_string(number) + " ";
+    return text;
+}
+
 class DownloadThreads : public CoreTest {
 protected:
     static constexpr int kUser = 15;
 
     DownloadThreads() {
-        for (int number = 0; content.size() < 100'000; ++number) content += std::to_string(number) + " ";
         signIn(kUser);
-        server.on("*", [this](const LoopbackServer::Request& request) { return serve(request); });
+        server.on("*", serve);
     }
 
     // The callbacks write to this object.
     void TearDown() override { cancelDownloads(); }
 
-    Reply serve(const LoopbackServer::Request& request) {
+    static Reply serve(const LoopbackServer::Request& request) {
         const std::string range = request.header("range");
         if (range.empty()) return {content, 200, {}, cutNext.exchange(false)};
         const size_t from = std::stoul(range.substr(range.find('=') + 1));
@@ -66,8 +72,9 @@ protected:
     }
 
     HttpRequestProgress& queue = *HttpRequestProgress::getInstance();
-    std::string content;
-    std::atomic<bool> cutNext = false;
+    // Static, because the server answers the requests that it still holds after this object's members are gone.
+    static inline const std::string content = numbersUpTo(20'000);
+    static inline std::atomic<bool> cutNext = false;
     std::vector<std::string> events;
     std::vector<float> progress;
 };
