@@ -55,7 +55,10 @@ TEST_F(Analytics, EventsCarryTheStandardAttributesAndThenTheUsers) {
 TEST_F(Analytics, UnderReviewOnboardingReachesOnlyAmplitudeWithRisingTimes) {
     java.answer("getApplicationVersion", "3.1");
     serveTime(R"({"review_ver": "3.1"})");
-    Clock::freeze(4'000'000'000);
+    // The last stamp lasts as long as the process, so a repeated run starts later.
+    static int64_t start = 4'000'000'000;
+    Clock::freeze(start += 100);
+    const auto stamp = [](int offset) { return "timestamp," + std::to_string(start + offset); };
     sendOnboardingPageViewEvent("slides");
     sendOnboardingClickEvent("slides", "next", "hello");
     Clock::advance(5);
@@ -63,8 +66,8 @@ TEST_F(Analytics, UnderReviewOnboardingReachesOnlyAmplitudeWithRisingTimes) {
 
     EXPECT_THAT(sent("sendExponeaEvent"), ElementsAre());
     EXPECT_THAT(sent("sendAmplitudeEvent"),
-                ElementsAre(EndsWith("screen,slides,timestamp,4000000000"),
-                            EndsWith("action,next,timestamp,4000000001,phrase,hello"), EndsWith("4000000005")));
+                ElementsAre(EndsWith("screen,slides," + stamp(0)),
+                            EndsWith("action,next," + stamp(1) + ",phrase,hello"), EndsWith(stamp(5))));
 }
 
 TEST_F(Analytics, AnActivationIsSentUnlessTheServiceSaysNo) {
