@@ -7,6 +7,7 @@
 
 #include "ui/navigation/create_scene.h"
 #include "ui/navigation/link_result.h"
+#include "ui/widgets/text/word_popup.h"
 
 namespace zorvic {
 
@@ -78,8 +79,8 @@ public:
     // By the comment type.
     Table<int, CommentCounter> commentCounters;
     Table<FilterChoice, FilterOptions> filterOptions;
-    // These two make the popup of a tapped word and the row of a phrase list, from the record of their owner's type.
-    std::function<Node*(const std::any& request)> wordPopup;
+    WordPopupFactory wordPopup;
+    // Makes the row of a phrase list from the record of its owner's type.
     std::function<Node*(const std::any& phrase, bool separator)> phraseRow;
 };
 
