@@ -37,6 +37,7 @@ public:
 
     // Dismisses an alert if there is one; dropped while the app has the key locked.
     void pressBack();
+    bool isBackKeyLocked() const { return _backKeyLocked; }
     void deliverPush(const std::string& text);
     // Offline really cuts the transfers.
     void setOnline(bool online);

@@ -17,6 +17,9 @@ int currentScreen() {
 std::vector<Node*> screens() {
     return {};
 }
+bool isInputLocked() {
+    return false;
+}
 bool open(int) {
     return false;
 }

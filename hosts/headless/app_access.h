@@ -21,6 +21,8 @@ std::vector<int> registeredScreens();
 int currentScreen();
 // The screens and sheets on stage.
 std::vector<Node*> screens();
+// Whether navigation keeps touches from the screens.
+bool isInputLocked();
 // Loads a screen that needs no arguments, or raises it if it is a sheet.
 bool open(int type);
 

@@ -7,8 +7,6 @@
 #include <csignal>
 #include <filesystem>
 
-#include "base/clock.h"
-#include "base/format.h"
 #include "hosts/common/subprocess.h"
 #include "hosts/headless/driven_app.h"
 
@@ -16,6 +14,8 @@ namespace zorvic {
 namespace {
 
 constexpr int kChannelInApp = 3;
+// Only an app that hangs takes this long over one line.
+constexpr timeval kLongestCommand{.tv_sec = 240};
 
 std::optional<std::string> readLine(FILE* channel) {
     std::string line;
@@ -29,9 +29,10 @@ void writeLine(FILE* channel, const std::string& line) {
     send(fileno(channel), (line + "\n").data(), line.size() + 1, MSG_NOSIGNAL);
 }
 
-// An answer says whether the line succeeded, and what a restart needs: the time and the connectivity.
 void answer(FILE* channel, bool succeeded, const DrivenApp& app) {
-    writeLine(channel, formatText("%d %lld %d", succeeded, static_cast<long long>(Clock::now()), app.isOnline()));
+    JsonValue survey = app.survey();
+    survey.set("succeeded", succeeded);
+    writeLine(channel, survey.toString());
 }
 
 bool attempt(DrivenApp& app, const std::string& line) {
@@ -54,6 +55,7 @@ bool AppProcess::start() {
     command.insert(command.begin(), std::filesystem::read_symlink("/proc/self/exe"));
     _process = startProcess(command, ends[1], kChannelInApp).value_or(0);
     close(ends[1]);
+    setsockopt(ends[0], SOL_SOCKET, SO_RCVTIMEO, &kLongestCommand, sizeof kLongestCommand);
     _channel = fdopen(ends[0], "r");
     return awaitAnswer();
 }
@@ -61,14 +63,13 @@ bool AppProcess::start() {
 bool AppProcess::awaitAnswer() {
     const auto line = readLine(_channel);
     if (!line) {
-        std::puts("FAILED: the app died");
+        std::puts("FAILED: the app died or hangs");
         return false;
     }
-    Command fields(*line);
-    const bool succeeded = fields.takeNumber() != 0;
-    _options.startTime = std::stoll(fields.take());
-    _options.offline = fields.takeNumber() == 0;
-    return succeeded;
+    _survey = JsonValue::parseOrNull(*line);
+    _options.startTime = _survey["time"].asInt64();
+    _options.offline = !_survey["online"].asBool();
+    return _survey["succeeded"].asBool();
 }
 
 bool AppProcess::run(const std::string& line) {

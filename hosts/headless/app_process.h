@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "base/json.h"
 #include "hosts/headless/drive_options.h"
 
 namespace zorvic {
@@ -24,6 +25,9 @@ public:
     // Lets the app shut down, and says whether it did so cleanly.
     bool finish();
 
+    // DrivenApp::survey, as of the last line.
+    Json survey() const { return _survey; }
+
     // The other end: what the app's process does. Returns its exit status.
     static int serve(const DriveOptions& options);
 
@@ -32,6 +36,7 @@ private:
     bool awaitAnswer();
 
     DriveOptions _options;
+    JsonValue _survey;
     pid_t _process = 0;
     FILE* _channel = nullptr;
 };

@@ -11,6 +11,11 @@ struct DriveFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The app itself is at fault, whatever the script wanted.
+struct AppFault : DriveFailure {
+    using DriveFailure::DriveFailure;
+};
+
 // The words of one line, taken from the front. Double quotes keep spaces, and in them \n, \" and \\ are escapes.
 class Command {
 public:

@@ -27,6 +27,8 @@ void DriveOptions::parse(const std::vector<std::string>& arguments) {
             startTime = std::atoll(value.c_str());
         } else if (name == "--gallery") {
             galleryFolder = value;
+        } else if (name == "--events") {
+            monkeyEvents = std::atoi(value.c_str());
         } else if (name == "--only") {
             galleryFilter = value;
         } else if (!device.takeOption(name, value)) {
@@ -42,6 +44,7 @@ std::vector<std::string> DriveOptions::forApp() const {
     if (device.size != Size()) {
         arguments.insert(arguments.end(), {"--size", formatText("%.0fx%.0f", device.size.width, device.size.height)});
     }
+    arguments.insert(arguments.end(), {"--events", std::to_string(monkeyEvents)});
     if (device.tablet) arguments.emplace_back("--tablet");
     if (offline) arguments.emplace_back("--offline");
     return arguments;

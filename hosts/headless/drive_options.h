@@ -16,6 +16,7 @@ struct DriveOptions {
     std::string galleryFolder;
     // Only the gallery's entries whose names contain this.
     std::string galleryFilter;
+    int monkeyEvents = 0;
     bool help = false;
 
     // Set only for the process that runs the app.

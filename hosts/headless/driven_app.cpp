@@ -31,6 +31,8 @@ constexpr double kTransitionSeconds = 1.4;
 constexpr std::chrono::seconds kPatience{90};
 constexpr Size kPhone{720, 1280}, kTablet{1200, 1600};
 constexpr int kShowcaseZOrder = 1;
+// Drawing in software would otherwise be most of the monkey's time.
+constexpr int kMonkeyDrawsEvery = 16;
 
 void print(const std::string& line) {
     std::puts(line.c_str());
@@ -39,7 +41,10 @@ void print(const std::string& line) {
 }  // namespace
 
 DrivenApp::DrivenApp(const DriveOptions& options)
-    : _side(options.device), _service(options.device.baseUrl), _handlers(makeHandlers()) {
+    : _side(options.device),
+      _service(options.device.baseUrl),
+      _handlers(makeHandlers()),
+      _drawEvery(options.monkeyEvents > 0 ? kMonkeyDrawsEvery : 1) {
     Clock::freeze(options.startTime);
     Random::pin(options.seed);
     if (!Display::openOffscreen()) throw DriveFailure("there is no OpenGL ES driver");
@@ -59,15 +64,61 @@ DrivenApp::~DrivenApp() {
 
 void DrivenApp::run(const std::string& line) {
     Command command(line);
+    dispatch(command);
+    if (line.starts_with("expect")) return;
+    advance(2 * kFrame);
+    if (++_commandsRun % _drawEvery == 0) Display::drawFrame();
+    _watchdog.check();
+}
+
+void DrivenApp::dispatch(Command& command) {
     const std::string name = command.take();
     const auto handler = _handlers.find(name);
     if (handler == _handlers.end()) throw DriveFailure("there is no command " + name);
     handler->second(command);
     if (!command.empty()) throw DriveFailure("the command has too many arguments");
-    if (name == "expect") return;
-    advance(2 * kFrame);
-    Display::drawFrame();
-    _watchdog.check();
+}
+
+void DrivenApp::runIfPossible(Command& command) {
+    try {
+        dispatch(command);
+    } catch (const AppFault&) {
+        throw;
+    } catch (const DriveFailure&) {
+        command.takeRest();
+        _beingOpened.clear();
+    }
+}
+
+void DrivenApp::truncateCacheFile(int choice) {
+    const std::string folder = _side.device().appFolder() + "cache/";
+    const std::vector<std::string> names = files::list(folder);
+    if (names.empty()) return;
+    const std::string file = folder + names[choice % names.size()];
+    const std::string content = files::read(file).value_or("");
+    files::write(file, content.substr(0, choice % (content.size() + 1)));
+}
+
+JsonValue DrivenApp::survey() const {
+    const Rect screen{{}, Stage::visibleSize()};
+    JsonValue targets = JsonValue::array(), buttons = JsonValue::array();
+    for (Node* node : TouchDispatcher::listeningNodes()) {
+        const auto* widget = dynamic_cast<const Widget*>(node);
+        const Rect box = node->getWorldBox().intersection(screen);
+        if (!widget || !widget->isTouchEnabled() || box.isEmpty() || !node->isUnclippedAt(box.center())) continue;
+        targets.push(JsonValue::array({box.left(), screen.top() - box.top(), box.size.width, box.size.height}));
+    }
+    if (const JavaSide::Alert* alert = _side.alert()) {
+        for (const auto& button : alert->buttons) buttons.push(button.caption);
+    }
+    return JsonValue::object({{"time", Clock::now()},
+                              {"online", _side.isOnline()},
+                              {"screen", AppAccess::currentScreen()},
+                              {"width", screen.size.width},
+                              {"height", screen.size.height},
+                              {"typing", Keyboard::isOpen()},
+                              {"targets", std::move(targets)},
+                              {"alert", std::move(buttons)}});
 }
 
 DrivenApp::Handlers DrivenApp::makeHandlers() {
@@ -127,6 +178,9 @@ DrivenApp::Handlers DrivenApp::makeHandlers() {
          }},
         {"service", [this](Command& command) { print(_service.control(command.take()).toString()); }},
 
+        {"truncate", [this](Command& command) { truncateCacheFile(command.takeNumber()); }},
+        {"try", [this](Command& command) { runIfPossible(command); }},
+
         {"screen", [this](Command&) { printScreen(); }},
         {"shot", [this](Command& command) { saveScreenshot(command.takeText()); }},
         {"requests", [=, this](Command&) { printAll(_service.requests()); }},
@@ -160,7 +214,7 @@ void DrivenApp::settle() {
             if (WorkInFlight::count() <= held && !hasQueued()) return;
             UiQueue::wait(kPollSeconds, held);
         }
-        if (std::chrono::steady_clock::now() > deadline) throw DriveFailure("requests or workers never came to an end");
+        if (std::chrono::steady_clock::now() > deadline) throw AppFault("requests or workers never came to an end");
     }
 }
 

@@ -20,9 +20,15 @@ public:
     // Prints what is on screen and saves a screenshot.
     void reportFailure();
 
-    bool isOnline() const { return _side.isOnline(); }
+    // What the driver's own process needs to know: the time and connectivity for a restart, and for the monkey the
+    // screen's type and size, whether a text field is open, the boxes that take touches and an alert's buttons.
+    JsonValue survey() const;
 
 private:
+    void dispatch(Command& command);
+    void runIfPossible(Command& command);
+    void truncateCacheFile(int choice);
+
     // Time.
     void settle();
     void advance(double seconds);
@@ -57,6 +63,8 @@ private:
     std::map<std::string, Rect> _remembered;
     std::set<std::string> _beingOpened;
     bool _signedIn = false;
+    int _drawEvery;
+    int _commandsRun = 0;
 };
 
 }  // namespace zorvic

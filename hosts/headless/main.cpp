@@ -6,6 +6,7 @@
 
 #include "hosts/headless/command.h"
 #include "hosts/headless/gallery.h"
+#include "hosts/headless/monkey.h"
 #include "hosts/headless/rig.h"
 
 namespace zorvic {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: ./dev drive [OPTIONS] [SCRIPT]
        ./dev gallery DIR [OPTIONS] [--only NAME]
+       ./dev monkey [OPTIONS] [--events N]
 
 Runs the app without a display, one command a line from SCRIPT or standard input (docs/driver.md).
 
@@ -42,6 +44,7 @@ int run(const std::vector<std::string>& arguments) {
     if (options.help) return std::fputs(kUsage, stdout) < 0;
     if (options.isApp) return AppProcess::serve(options);
     if (!options.galleryFolder.empty()) return !makeGallery(options);
+    if (options.monkeyEvents > 0) return !runMonkey(options);
     if (options.script.empty()) return !runScript(options, std::cin);
 
     std::ifstream script(options.script);

@@ -29,12 +29,17 @@ const std::map<std::string, std::vector<std::string>>& openings() {
     return all;
 }
 
-std::vector<std::string> galleryNames() {
+std::vector<std::string> screenAndPopupNames() {
     std::vector<std::string> names;
     for (const int type : AppAccess::registeredScreens()) names.push_back(AppAccess::screenName(type));
     for (const auto& [name, lines] : openings()) {
         if (std::ranges::count(names, name) == 0) names.push_back(name);
     }
+    return names;
+}
+
+std::vector<std::string> galleryNames() {
+    std::vector<std::string> names = screenAndPopupNames();
     for (const auto& [name, fill] : Showcase::pages()) names.push_back(name);
     return names;
 }

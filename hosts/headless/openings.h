@@ -11,7 +11,9 @@ namespace zorvic {
 
 const std::map<std::string, std::vector<std::string>>& openings();
 
-// Everything that `open` can show: the registered screens, then the other openings and the showcase pages.
+// The registered screens, then the other openings.
+std::vector<std::string> screenAndPopupNames();
+// Everything that `open` can show: those, and the showcase pages.
 std::vector<std::string> galleryNames();
 
 }  // namespace zorvic

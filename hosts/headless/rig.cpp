@@ -46,7 +46,17 @@ bool Rig::run(const std::string& line) {
     return succeeded;
 }
 
+std::vector<std::string> Rig::takeRequestedPaths() {
+    std::vector<std::string> paths;
+    if (!_server) return paths;
+    const service::Value requests = _server->control("requests");
+    for (const service::Value& request : requests.elements()) paths.emplace_back(request["path"].text());
+    _server->control("clear-requests");
+    return paths;
+}
+
 bool Rig::finish() {
+    if (_failed) _app->kill();
     _failed |= !_app->finish();
     return !_failed;
 }

@@ -16,6 +16,9 @@ public:
     bool run(const std::string& line);
     // Ends the app, and says whether every line and the shutdown went well.
     bool finish();
+    Json survey() const { return _app->survey(); }
+    // The paths that the app has asked the local service for since the last call.
+    std::vector<std::string> takeRequestedPaths();
 
 private:
     std::string _temporaryFolder;

@@ -52,7 +52,7 @@ void Watchdog::check() {
     std::string all;
     for (const std::string& complaint : std::set(_complaints.begin(), _complaints.end())) all += "\n  " + complaint;
     _complaints.clear();
-    if (!all.empty()) throw DriveFailure("the run is spoilt:" + all);
+    if (!all.empty()) throw AppFault("the run is spoilt:" + all);
 }
 
 void Watchdog::checkScreens() {

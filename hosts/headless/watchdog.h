@@ -16,7 +16,7 @@ public:
     Watchdog();
     ~Watchdog();
 
-    // Between frames. Throws DriveFailure.
+    // Between frames. Throws AppFault.
     void check();
     std::vector<std::string> log() const;
     void forgetLog();
