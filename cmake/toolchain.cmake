@@ -12,7 +12,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports overlaps and overruns that cannot happen inside std::string and std::vector.
-    add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-array-bounds -fpch-preprocess)
+    add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow -Wno-array-bounds -fpch-preprocess)
 endif()
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
