@@ -10,6 +10,9 @@ public:
     // Of the visible size.
     static ColorLayer* create(Color color);
     static ColorLayer* create(Color color, Size size);
+
+protected:
+    void draw(Renderer& renderer, const Affine& toWorld) override;
 };
 
 }  // namespace zorvic

@@ -1,6 +1,7 @@
 #pragma once
 
-// Drawing the stage with OpenGL ES 2. UI thread only.
+// Drawing the stage with OpenGL ES 2, in the context that the host has made current (it needs a stencil buffer) or
+// else in a surfaceless one. UI thread only.
 
 #include "engine/render/image.h"
 

@@ -20,6 +20,23 @@ public:
     // Filled as a fan from the first point: a convex shape, or a sector of up to 360 degrees.
     void drawPolygon(const std::vector<Vec2>& points, Color fill);
     void clear();
+
+protected:
+    void draw(Renderer& renderer, const Affine& toWorld) override;
+
+private:
+    enum class Kind { Fill, Outline, Line };
+    struct Shape {
+        Kind kind;
+        std::vector<Vec2> points;
+        Color color;
+        float width;
+        Rect bounds = {};
+    };
+
+    void add(Shape shape);
+
+    std::vector<Shape> _shapes;
 };
 
 }  // namespace zorvic

@@ -12,6 +12,14 @@ public:
 
     void setColors(Color start, Color end);
     void setDirection(Vec2 direction);
+
+protected:
+    void draw(Renderer& renderer, const Affine& toWorld) override;
+
+private:
+    Color _start;
+    Color _end;
+    Vec2 _direction{0, -1};
 };
 
 }  // namespace zorvic

@@ -15,9 +15,16 @@ public:
 
     // Keeps the content size.
     void setTexture(Texture* texture);
-    Texture* getTexture() const;
+    Texture* getTexture() const { return _texture; }
     // The part that stretches, in pixels from the top-left corner; empty means the middle third.
     void setCapInsets(const Rect& centre);
+
+protected:
+    void draw(Renderer& renderer, const Affine& toWorld) override;
+
+private:
+    Ref<Texture> _texture;
+    Rect _centre;
 };
 
 }  // namespace zorvic

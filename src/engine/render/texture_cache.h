@@ -21,4 +21,7 @@ Texture* find(const std::string& key);
 void remove(const std::string& key);
 void clear();
 
+// Hears of every picture that fails to load, by the name that was asked for.
+void setFailureHandler(std::function<void(const std::string& file)> handler);
+
 }  // namespace zorvic::TextureCache

@@ -22,4 +22,18 @@ inline constexpr Color Color::White{255, 255, 255};
 inline constexpr Color Color::Black{0, 0, 0};
 inline constexpr Color Color::Transparent{};
 
+// With 255 standing for 1.
+constexpr int multiplyChannels(int a, int b) {
+    return (a * b + 127) / 255;
+}
+
+constexpr Color operator*(Color a, Color b) {
+    return {multiplyChannels(a.r, b.r), multiplyChannels(a.g, b.g), multiplyChannels(a.b, b.b),
+            multiplyChannels(a.a, b.a)};
+}
+
+constexpr Color premultiplied(Color color) {
+    return color * Color(color.a, color.a, color.a);
+}
+
 }  // namespace zorvic

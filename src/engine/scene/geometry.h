@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <type_traits>
 
 namespace zorvic {
@@ -59,6 +60,19 @@ struct Rect {
     constexpr Rect(Vec2 origin, Size size) : origin(origin), size(size) {}
     constexpr Rect(float x, float y, float width, float height) : origin(x, y), size(width, height) {}
 
+    // The box around at least one point, or around things whose point `position` gives.
+    template <class Range, class Position = std::identity>
+    static constexpr Rect around(const Range& items, Position position = {}) {
+        Vec2 low = std::invoke(position, *items.begin());
+        Vec2 high = low;
+        for (const auto& item : items) {
+            const Vec2 point = std::invoke(position, item);
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+        return {low, {high.x - low.x, high.y - low.y}};
+    }
+
     constexpr float left() const { return origin.x; }
     constexpr float right() const { return origin.x + size.width; }
     constexpr float bottom() const { return origin.y; }
@@ -69,6 +83,12 @@ struct Rect {
 
     // Edges count as inside.
     constexpr bool contains(Vec2 p) const { return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top(); }
+    constexpr bool contains(const Rect& other) const {
+        return contains(other.origin) && contains(Vec2{other.right(), other.top()});
+    }
+    constexpr Rect grown(float margin) const {
+        return {left() - margin, bottom() - margin, size.width + 2 * margin, size.height + 2 * margin};
+    }
     constexpr bool intersects(const Rect& other) const {
         return left() <= other.right() && other.left() <= right() && bottom() <= other.top() && other.bottom() <= top();
     }
@@ -96,6 +116,10 @@ struct Affine {
                 origin.x,
                 origin.y};
     }
+    // Whether it neither turns nor shears.
+    constexpr bool isUpright() const { return b == 0 && c == 0; }
+    // How long a unit along each axis becomes.
+    Vec2 scale() const { return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)}; }
     // A transform that flattens has no inverse; every point then maps far outside any node.
     Affine inverse() const;
 };

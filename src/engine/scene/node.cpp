@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/actions/schedule.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 
 namespace zorvic {
@@ -11,10 +12,6 @@ namespace {
 constexpr const char* kUpdateKey = "engine:update";
 
 size_t liveNodes = 0;
-
-int multiply(int first, int second) {
-    return first * second / 255;
-}
 
 template <class Test>
 Node* findAmong(const Node::Children& nodes, Test test) {
@@ -45,13 +42,6 @@ Node* Node::create() {
 
 size_t Node::liveCount() {
     return liveNodes;
-}
-
-template <class T>
-void Node::change(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    setNeedsRedraw();
 }
 
 void Node::setPosition(Vec2 position) {
@@ -136,9 +126,9 @@ Color Node::getDisplayedColor() const {
     if (!takesOpacity && !_parent->_cascadesColor) return color;
 
     const Color above = _parent->getDisplayedColor();
-    if (takesOpacity) color.a = multiply(color.a, above.a);
+    if (takesOpacity) color.a = multiplyChannels(color.a, above.a);
     if (!_parent->_cascadesColor) return color;
-    return {multiply(color.r, above.r), multiply(color.g, above.g), multiply(color.b, above.b), color.a};
+    return color * above.withAlpha(255);
 }
 
 void Node::addChild(Node* child, int zOrder) {
@@ -351,7 +341,15 @@ bool Node::isUnclippedAt(Vec2 worldPoint) const {
 }
 
 void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
-    if (_visible) drawTree(renderer, parentToWorld * getTransformToParent());
+    if (!_visible) return;
+    const Affine toWorld = parentToWorld * getTransformToParent();
+    if (!isClippingChildren()) return drawTree(renderer, toWorld);
+
+    const Rect box = toWorld.apply(Rect({}, getContentSize()));
+    if (!renderer.isVisible(box)) return;
+    renderer.pushClip(box);
+    drawTree(renderer, toWorld);
+    renderer.popClip();
 }
 
 void Node::drawTree(Renderer& renderer, const Affine& toWorld) {

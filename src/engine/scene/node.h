@@ -199,6 +199,13 @@ protected:
     void addPart(Node* part);
     // Places and scales the node from its lower-left corner, whatever its anchor point.
     void ignoreAnchorPoint() { _ignoresAnchor = true; }
+    // Sets a field that shows, and asks for a redraw if that changes it.
+    template <class T>
+    void change(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        setNeedsRedraw();
+    }
 
 private:
     friend class TouchDispatcher;
@@ -208,8 +215,6 @@ private:
     void insertByZOrder(Node* child);
     void forEachBelow(void (Node::*hook)());
     Schedule& ownSchedule();
-    template <class T>
-    void change(T& field, T value);
 
     Vec2 _position;
     Vec2 _anchor;

@@ -1,0 +1,147 @@
+#include "engine/render/texture.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/render/gl/context.h"
+
+namespace zorvic {
+namespace {
+
+constexpr size_t kFileBudget = size_t{64} << 20;
+// Down to here, blending four neighbours leaves no pixel out.
+constexpr float kSmallestLinearScale = 0.5f;
+constexpr float kSameSize = 0.01f;
+
+// Never destroyed: a static elsewhere may still hold a texture at exit.
+auto& textures = *new std::set<Texture*>;
+uint64_t uses = 0;
+uint64_t frame = 1;
+
+}  // namespace
+
+Texture::Texture(std::string path, Image image) : _path(std::move(path)), _image(std::move(image)), _lastUse(++uses) {
+    textures.insert(this);
+}
+
+Texture::~Texture() {
+    unload();
+    textures.erase(this);
+}
+
+Texture* Texture::create(Image image) {
+    return createForFile({}, std::move(image));
+}
+
+Texture* Texture::createBlank(int width, int height) {
+    return create({std::clamp(width, 1, Image::kMaxSide), std::clamp(height, 1, Image::kMaxSide), {}});
+}
+
+Texture* Texture::createForFile(std::string path, Image image) {
+    return autorelease(new Texture(std::move(path), std::move(image)));
+}
+
+unsigned Texture::glName() {
+    if (!_name) upload();
+    ++_revision;
+    _opaque = false;
+    _hasMipmaps = false;
+    return _name;
+}
+
+void Texture::fill(int x, int y, const Image& patch) {
+    if (!bind(Filter::Nearest)) return;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, Image::kChannels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
+}
+
+Texture::Filter Texture::filterFor(Size source, Size shown, const Affine& toWorld) {
+    const Vec2 scale = toWorld.scale();
+    const Size pixels{shown.width * scale.x, shown.height * scale.y};
+    const bool sameSize = std::abs(pixels.width - source.width) + std::abs(pixels.height - source.height) < kSameSize;
+    if (sameSize && toWorld.isUpright()) return Filter::Nearest;
+    const bool small =
+        pixels.width < source.width * kSmallestLinearScale && pixels.height < source.height * kSmallestLinearScale;
+    return small ? Filter::Mipmap : Filter::Linear;
+}
+
+Rect Texture::toUv(const Rect& source) const {
+    const Size size = getSize();
+    return {source.left() / size.width, source.bottom() / size.height, source.size.width / size.width,
+            source.size.height / size.height};
+}
+
+bool Texture::bind(Filter filter) {
+    if (!_name && !upload()) return false;
+    _lastUse = ++uses;
+    _lastFrame = frame;
+    glBindTexture(GL_TEXTURE_2D, _name);
+    if (filter == Filter::Mipmap && !std::exchange(_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint magnifying = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnifying);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    filter == Filter::Mipmap ? GL_LINEAR_MIPMAP_NEAREST : magnifying);
+    return true;
+}
+
+bool Texture::upload() {
+    if (!GlContext::ensure()) return false;
+    Image image{_image.width, _image.height, std::exchange(_image.pixels, {})};
+    if (image.pixels.empty()) {
+        std::optional<Image> fresh = _path.empty() ? Image::blank(image.width, image.height) : Image::read(_path);
+        if (!fresh) return false;
+        image = std::move(*fresh);
+    }
+    _opaque = image.premultiply();
+
+    glGenTextures(1, &_name);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, Image::kChannels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    return true;
+}
+
+void Texture::unload() {
+    if (_name) glDeleteTextures(1, &_name);
+    _name = 0;
+    _hasMipmaps = false;
+    if (!_path.empty()) _image.pixels = std::vector<uint8_t>();
+}
+
+size_t Texture::bytesHeld() const {
+    if (!_name) return _image.pixels.size();
+    const size_t bytes = static_cast<size_t>(_image.width) * _image.height * Image::kChannels;
+    return _hasMipmaps ? bytes + bytes / 3 : bytes;
+}
+
+void Texture::beginFrame() {
+    ++frame;
+}
+
+size_t Texture::fileBytesHeld() {
+    size_t bytes = 0;
+    for (const Texture* texture : textures) bytes += texture->_path.empty() ? 0 : texture->bytesHeld();
+    return bytes;
+}
+
+void Texture::trimMemory() {
+    size_t held = fileBytesHeld();
+    if (held <= kFileBudget) return;
+    std::vector<Texture*> idle;
+    std::ranges::copy_if(textures, std::back_inserter(idle),
+                         [](const Texture* texture) { return !texture->_path.empty() && texture->_lastFrame != frame; });
+    std::ranges::sort(idle, {}, &Texture::_lastUse);
+    for (auto texture = idle.begin(); texture != idle.end() && held > kFileBudget; ++texture) {
+        held -= (*texture)->bytesHeld();
+        (*texture)->unload();
+    }
+}
+
+void Texture::unloadAll() {
+    for (Texture* texture : textures) texture->unload();
+}
+
+}  // namespace zorvic
