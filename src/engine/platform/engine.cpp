@@ -11,6 +11,7 @@
 #include "engine/scene/stage.h"
 #include "engine/storage/key_values.h"
 #include "engine/storage/paths.h"
+#include "engine/widgets/video_player.h"
 
 namespace zorvic::Engine {
 namespace {
@@ -25,6 +26,7 @@ bool inBackground = false;
 
 void addNatives() {
     CookieJar::addNatives();
+    VideoPlayer::addNatives();
 }
 
 bool start(std::unique_ptr<Application> newApplication, const Config& config) {

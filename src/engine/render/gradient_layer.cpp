@@ -26,12 +26,14 @@ void GradientLayer::draw(Renderer& renderer, const Affine& toWorld) {
     const auto colorAt = [&](Vec2 corner) {
         const Vec2 way = corner - Anchor::Center;
         const float share = span > 0 ? 0.5f + (way.x * _direction.x + way.y * _direction.y) / span : 0;
-        const auto mix = [share](int from, int to) { return static_cast<int>(std::lround(from + (to - from) * share)); };
+        const auto mix = [share](int from, int to) {
+            return static_cast<int>(std::lround(from + (to - from) * share));
+        };
         return Color(mix(_start.r, _end.r), mix(_start.g, _end.g), mix(_start.b, _end.b), mix(_start.a, _end.a)) * tint;
     };
-    renderer.fillGradient(
-        toWorld, {{}, getContentSize()},
-        {colorAt(Anchor::BottomLeft), colorAt(Anchor::TopLeft), colorAt(Anchor::TopRight), colorAt(Anchor::BottomRight)});
+    renderer.fillGradient(toWorld, {{}, getContentSize()},
+                          {colorAt(Anchor::BottomLeft), colorAt(Anchor::TopLeft), colorAt(Anchor::TopRight),
+                           colorAt(Anchor::BottomRight)});
 }
 
 }  // namespace zorvic

@@ -76,7 +76,9 @@ public:
     Image image;
 
 private:
-    [[noreturn]] static void fail(j_common_ptr jpeg) { std::longjmp(*static_cast<std::jmp_buf*>(jpeg->client_data), 1); }
+    [[noreturn]] static void fail(j_common_ptr jpeg) {
+        std::longjmp(*static_cast<std::jmp_buf*>(jpeg->client_data), 1);
+    }
 
     jpeg_decompress_struct _jpeg{};
     jpeg_error_mgr _errors{};

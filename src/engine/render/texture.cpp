@@ -131,8 +131,9 @@ void Texture::trimMemory() {
     size_t held = fileBytesHeld();
     if (held <= kFileBudget) return;
     std::vector<Texture*> idle;
-    std::ranges::copy_if(textures, std::back_inserter(idle),
-                         [](const Texture* texture) { return !texture->_path.empty() && texture->_lastFrame != frame; });
+    std::ranges::copy_if(textures, std::back_inserter(idle), [](const Texture* texture) {
+        return !texture->_path.empty() && texture->_lastFrame != frame;
+    });
     std::ranges::sort(idle, {}, &Texture::_lastUse);
     for (auto texture = idle.begin(); texture != idle.end() && held > kFileBudget; ++texture) {
         held -= (*texture)->bytesHeld();

@@ -99,8 +99,9 @@ void Label::draw(Renderer& renderer, const Affine& toWorld) {
     const Color tint = getDisplayedColor();
     TextPainter painter(renderer, toWorld, _style.fontSize);
     if (_shadowColor.a > 0) {
-        painter.draw(layout(), _shadowOffset,
-                     [&](int index) { return _shadowColor * Color::White.withAlpha((getLetterColor(index) * tint).a); });
+        painter.draw(layout(), _shadowOffset, [&](int index) {
+            return _shadowColor * Color::White.withAlpha((getLetterColor(index) * tint).a);
+        });
     }
     painter.draw(layout(), {}, [&](int index) { return getLetterColor(index) * tint; });
 }

@@ -84,9 +84,8 @@ Path roundedOutline(const RoundedRect& shape, Vec2 inset, int segments) {
     for (int corner = 0; corner < 4; ++corner) {
         const float radius = std::clamp(shape.radii[corner], 0.f, std::min(half.x, half.y));
         const Vec2 reach{std::max(0.f, radius - inset.x), std::max(0.f, radius - inset.y)};
-        const Vec2 centre =
-            shape.rect.center() + Vec2{kOutwards[corner].x * std::max(0.f, half.x - inset.x - reach.x),
-                                       kOutwards[corner].y * std::max(0.f, half.y - inset.y - reach.y)};
+        const Vec2 centre = shape.rect.center() + Vec2{kOutwards[corner].x * std::max(0.f, half.x - inset.x - reach.x),
+                                                       kOutwards[corner].y * std::max(0.f, half.y - inset.y - reach.y)};
         for (int i = 0; i <= segments; ++i) {
             const float angle = -kQuarterTurn * (1 + corner + static_cast<float>(i) / segments);
             path.push_back(centre + Vec2{reach.x * std::cos(angle), reach.y * std::sin(angle)});
