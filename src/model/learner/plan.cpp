@@ -29,15 +29,6 @@ JsonValue toJson(const PlanEntries& list) {
     return object;
 }
 
-PlanTaskType taskTypeOf(const std::string& text) {
-    static constexpr std::string_view kTypes[] = {"viriruvuruz_view", "viriruvuruz_do", "grammar_view", "grammar_do",
-                                                  "audiozorvic",      "words",          "pieces",       "duel",
-                                                  "dadodaz",          "vocabulary",     "translate",    "dezozave",
-                                                  "crossword",        "dialogs",        "podcast",      "test"};
-    if (text == "exercise_url") return PlanTaskType::ExerciseUrl;
-    return codeOf(kTypes, text, PlanTaskType::ViriruvuruzView, PlanTaskType::Unknown);
-}
-
 std::optional<PlanTask> parseTask(Json json) {
     PlanTask task;
     const bool isWhole = json["type"].isString() && json["data"].isObject() &&
@@ -51,6 +42,15 @@ std::optional<PlanTask> parseTask(Json json) {
 }
 
 }  // namespace
+
+PlanTaskType taskTypeOf(const std::string& text) {
+    static constexpr std::string_view kTypes[] = {"viriruvuruz_view", "viriruvuruz_do", "grammar_view", "grammar_do",
+                                                  "audiozorvic",      "words",          "pieces",       "duel",
+                                                  "dadodaz",          "vocabulary",     "translate",    "dezozave",
+                                                  "crossword",        "dialogs",        "podcast",      "test"};
+    if (text == "exercise_url") return PlanTaskType::ExerciseUrl;
+    return codeOf(kTypes, text, PlanTaskType::ViriruvuruzView, PlanTaskType::Unknown);
+}
 
 PlanConfig::PlanConfig()
     : accent(entries({"uk", "us", "au", "ir"}, 0)),

@@ -59,6 +59,9 @@ enum class PlanTaskType {
     ExerciseUrl = 18,
 };
 
+// By the service's name for it.
+PlanTaskType taskTypeOf(const std::string& text);
+
 struct PlanTask {
     PlanTaskType type = PlanTaskType::Unknown;
     bool isCompleted = false;
