@@ -1,5 +1,7 @@
 #include "app/main_application.h"
 
+#include "account/goals/goal_manager.h"
+#include "account/plan/personal_plan_api_manager.h"
 #include "app/modules.h"
 #include "app/sync_helper.h"
 #include "base/clock.h"
@@ -37,6 +39,8 @@ void refreshUser(void (*onRefreshed)()) {
 }
 
 void onUserRefreshedAtStart() {
+    GoalManager::getInstance()->requestDataFromServer();
+    if (currentUser().planActive) PersonalPlanAPIManager::getInstance()->silentUpdatePlan();
     if (!isSignedIn()) return;
     CookiesHelper::flushCookies();
     SyncHelper::startSync();
@@ -44,6 +48,8 @@ void onUserRefreshedAtStart() {
 }
 
 void onUserRefreshedInForeground() {
+    if (currentUser().planActive) PersonalPlanAPIManager::getInstance()->silentUpdatePlan();
+    GoalManager::getInstance()->requestDataFromServer();
     if (!isSignedIn()) return;
     CookiesHelper::flushCookies();
     SyncHelper::startSync();
@@ -86,6 +92,7 @@ void MainApplication::startQVApplication() {
     LocalizationAPIManager::getInstance()->requestLanguagesList();
     if (!isSignedIn()) IDHelper::sendIds();
     refreshUser(onUserRefreshedAtStart);
+    GoalManager::getInstance()->addPeriodicWeekGoalIfNeed();
 }
 
 void MainApplication::applicationDidEnterBackground() {
@@ -99,6 +106,7 @@ void MainApplication::applicationWillEnterForeground() {
     TimeManager::getInstance()->requestTime();
     LocalizationAPIManager::getInstance()->requestLanguagesList();
     ParametersManager::getInstance()->requestParameters();
+    GoalManager::getInstance()->addPeriodicWeekGoalIfNeed();
     refreshUser(onUserRefreshedInForeground);
 
     Stage::startFrameLoop();

@@ -23,7 +23,9 @@ protected:
         goals->clear();
     }
 
-    std::string file(int user) const { return files::read(writable.path() + "user_stats" + std::to_string(user)).value_or(""); }
+    std::string file(int user) const {
+        return files::read(writable.path() + "user_stats" + std::to_string(user)).value_or("");
+    }
 
     std::vector<std::string> uploads() const {
         std::vector<std::string> bodies;
@@ -38,7 +40,8 @@ protected:
 
 TEST_F(Goals, AGuestRecordsLocallyAndTheDayChangesAtFive) {
     goals->addGoal(GoalType::Video, "1024");
-    EXPECT_EQ(file(-1), R"({"19340":{"viriruvuruzFinishedIDs":["1024"],"weekDay":3,"monthDay":14,"month":12,"year":2022}})");
+    EXPECT_EQ(file(-1),
+              R"({"19340":{"viriruvuruzFinishedIDs":["1024"],"weekDay":3,"monthDay":14,"month":12,"year":2022}})");
     Clock::advance(17 * 3600 - 1);
     goals->addGoal(GoalType::Training, "ignored");
     EXPECT_THAT(file(-1), HasSubstr(R"("year":2022,"trainingWordFinished":["1"]}})"));
@@ -77,11 +80,13 @@ TEST_F(Goals, NothingIsUploadedOverAHistoryThatHasNotBeenSeen) {
     settle();
     EXPECT_TRUE(uploads().empty());
 
-    server.reply(kPath, R"({"19340":{"viriruvuruzFinishedIDs":["x"],"grammarFinishedIDs":["g"]},"19000":{"weekDay":6}})");
+    server.reply(kPath,
+                 R"({"19340":{"viriruvuruzFinishedIDs":["x"],"grammarFinishedIDs":["g"]},"19000":{"weekDay":6}})");
     goals->addGoal(GoalType::Video, "c");
     settle();
     EXPECT_THAT(uploads(), ElementsAre("user_id=7&json=" + file(7)));
-    EXPECT_THAT(file(7), AllOf(HasSubstr(R"(["a&b","c"])"), HasSubstr(R"(["g"])"), HasSubstr(R"("19000":{"weekDay":6})")));
+    EXPECT_THAT(file(7),
+                AllOf(HasSubstr(R"(["a&b","c"])"), HasSubstr(R"(["g"])"), HasSubstr(R"("19000":{"weekDay":6})")));
 }
 
 TEST_F(Goals, AReplyThatIsNoDocumentOrAnotherUsersIsNotStored) {

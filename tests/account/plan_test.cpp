@@ -21,8 +21,9 @@ class Plan : public CoreTest {
 protected:
     Plan() {
         plans->reset();
-        server.reply(kPlanPath, R"({"params":{},"percent_completed":40,"plan":[)" + task("viriruvuruz_view", R"({"ID":123})") +
-                                    "," + task("audiozorvic", R"({"ID":42,"count":2})") + "," + task("words", "{}") + "]}");
+        server.reply(kPlanPath, R"({"params":{},"percent_completed":40,"plan":[)" +
+                                    task("viriruvuruz_view", R"({"ID":123})") + "," +
+                                    task("audiozorvic", R"({"ID":42,"count":2})") + "," + task("words", "{}") + "]}");
     }
 
     OnDone say(const std::string& word) {
@@ -86,7 +87,8 @@ TEST_F(Plan, ChangesNeedTheirExactMarks) {
     settle();
     EXPECT_THAT(said, testing::UnorderedElementsAre("set", "not cancelled", "replaced", "not finished"));
     EXPECT_EQ(plans->plan.tasks.size(), 3u);
-    EXPECT_THAT(server.requests("/api/plan/replaceSingleTask.php").at(0).target, EndsWith("&post_id=7%207&type=videozorvic"));
+    EXPECT_THAT(server.requests("/api/plan/replaceSingleTask.php").at(0).target,
+                EndsWith("&post_id=7%207&type=videozorvic"));
     EXPECT_EQ(server.requests("/api/plan/done.php").at(0).target, "/api/plan/done.php?post_id=77&type=grammar_do");
 }
 

@@ -28,7 +28,9 @@ constexpr std::array<Activity, 5> kActivities = {{
     {"testWordFinished", &ActivityResult::test},
 }};
 
-const Activity& activityOf(GoalType type) { return kActivities[static_cast<int>(type)]; }
+const Activity& activityOf(GoalType type) {
+    return kActivities[static_cast<int>(type)];
+}
 
 // 0 for a name that is no plain number.
 int dayNumberOf(const std::string& name) {
@@ -37,7 +39,9 @@ int dayNumberOf(const std::string& name) {
     return std::from_chars(name.data(), end, number).ptr == end ? number : 0;
 }
 
-int weekDayAfter(int weekDay, int days) { return ((weekDay + days) % kDaysInWeek + kDaysInWeek) % kDaysInWeek; }
+int weekDayAfter(int weekDay, int days) {
+    return ((weekDay + days) % kDaysInWeek + kDaysInWeek) % kDaysInWeek;
+}
 
 void mergeDayList(JsonValue& day, Json otherDay, const char* key) {
     const Json other = otherDay[key];
@@ -46,7 +50,9 @@ void mergeDayList(JsonValue& day, Json otherDay, const char* key) {
 
 }  // namespace
 
-int ActivityResult::count(GoalType type) const { return this->*activityOf(type).count; }
+int ActivityResult::count(GoalType type) const {
+    return this->*activityOf(type).count;
+}
 
 void ActivityResult::addCounts(const ActivityResult& other) {
     for (const Activity& activity : kActivities) this->*activity.count += other.*activity.count;

@@ -21,14 +21,23 @@ constexpr const char* kTestGoalDayKey = "goal_test_for_current_week_day_number";
 constexpr int kWeeklyTestTarget = 1;
 constexpr int kNoTestGoal = -1;
 
-ActivityDate today() { return ActivityDate::at(Clock::now()); }
+ActivityDate today() {
+    return ActivityDate::at(Clock::now());
+}
 
-std::string statisticsFile() { return Paths::writable() + "user_stats" + std::to_string(currentUserId()); }
+std::string statisticsFile() {
+    return Paths::writable() + "user_stats" + std::to_string(currentUserId());
+}
 
-ActivityStatistics loadStatistics() { return ActivityStatistics(files::read(statisticsFile()).value_or("")); }
+ActivityStatistics loadStatistics() {
+    return ActivityStatistics(files::read(statisticsFile()).value_or(""));
+}
 
 void postStatistics() {
-    fetch(ApiRequest(kStatisticsPath).field("user_id", currentUserId()).field("json", loadStatistics().toString()).queued());
+    fetch(ApiRequest(kStatisticsPath)
+              .field("user_id", currentUserId())
+              .field("json", loadStatistics().toString())
+              .queued());
 }
 
 }  // namespace
@@ -52,10 +61,13 @@ GoalManager::Achievement GoalManager::addGoal(GoalType type, const std::string& 
 bool GoalManager::completesTargets(const Result& result, GoalType type, GoalTimeType period) const {
     const auto isMet = [&](GoalType goal) { return result.count(goal) >= getRecommendedValue(goal, period); };
     return isMet(GoalType::Video) && isMet(GoalType::Grammar) && isMet(GoalType::Audio) && isMet(GoalType::Training) &&
-           (period == GoalTimeType::Day || isMet(GoalType::Test)) && result.count(type) == getRecommendedValue(type, period);
+           (period == GoalTimeType::Day || isMet(GoalType::Test)) &&
+           result.count(type) == getRecommendedValue(type, period);
 }
 
-void GoalManager::flushData(const std::string& text) { files::write(statisticsFile(), text); }
+void GoalManager::flushData(const std::string& text) {
+    files::write(statisticsFile(), text);
+}
 
 void GoalManager::clear() {
     if (!isSignedIn()) files::remove(statisticsFile());
@@ -93,13 +105,17 @@ void GoalManager::onHttpRequestDataFromServerCompleted(const HttpResponse& respo
     callIfSet(onDone);
 }
 
-std::vector<GoalManager::Result> GoalManager::getResultsByDay() const { return loadStatistics().byDay(today()); }
+std::vector<GoalManager::Result> GoalManager::getResultsByDay() const {
+    return loadStatistics().byDay(today());
+}
 
 std::vector<GoalManager::Result> GoalManager::getCurrentWeekByDays() const {
     return loadStatistics().currentWeekByDay(today());
 }
 
-std::vector<GoalManager::Result> GoalManager::getResultsByWeek() const { return loadStatistics().byWeek(today()); }
+std::vector<GoalManager::Result> GoalManager::getResultsByWeek() const {
+    return loadStatistics().byWeek(today());
+}
 
 int GoalManager::getRecommendedValue(GoalType type, GoalTimeType period) const {
     if (type == GoalType::Test) return KeyValues::getInt(kTestGoalKey, kNoTestGoal);
@@ -116,7 +132,9 @@ bool GoalManager::isNeedDayPopup() {
     return true;
 }
 
-bool GoalManager::isNewWeek() const { return KeyValues::getInt(kWeekPopupKey) < today().weekNumber; }
+bool GoalManager::isNewWeek() const {
+    return KeyValues::getInt(kWeekPopupKey) < today().weekNumber;
+}
 
 bool GoalManager::isNeedWeekPopup() {
     if (!isNewWeek()) return false;

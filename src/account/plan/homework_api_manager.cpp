@@ -55,7 +55,8 @@ HomeworkAPIManager* HomeworkAPIManager::getInstance() {
 void HomeworkAPIManager::requestHomework(std::function<void(std::vector<HomeworkLesson>)> onSuccess, OnError onError) {
     fetchJson(
         ApiRequest("/api2/mentorsUsers/homework").param("count_completed", kCompletedLessonsWanted),
-        [=](Json reply) { reply.isArray() ? callIfSet(onSuccess, reply.map(parseLesson)) : callIfSet(onError); }, onError);
+        [=](Json reply) { reply.isArray() ? callIfSet(onSuccess, reply.map(parseLesson)) : callIfSet(onError); },
+        onError);
 }
 
 std::vector<HomeworkTask> HomeworkAPIManager::parseTasks(Json array) {

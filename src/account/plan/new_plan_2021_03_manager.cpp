@@ -20,7 +20,9 @@ NewPlan2021_03Manager* NewPlan2021_03Manager::getInstance() {
     return instance;
 }
 
-void NewPlan2021_03Manager::initManager() { _testGroup = KeyValues::getString(kGroupKey); }
+void NewPlan2021_03Manager::initManager() {
+    _testGroup = KeyValues::getString(kGroupKey);
+}
 
 void NewPlan2021_03Manager::requestTestGroup() {
     if (!_testGroup.empty()) return;
@@ -53,7 +55,8 @@ void NewPlan2021_03Manager::sendEvent(const std::string& kind) {
     const std::string lastSentKey = "newplan2021_03_" + kind + "_event_day_number";
     if (KeyValues::getInt(lastSentKey) >= day) return;
     AnalyticsHelper::sendExponeaEvent(
-        "newplan2021_03", {{"user_level", std::to_string(getUserLevel())}, {"type", kind}, {"day", std::to_string(day)}});
+        "newplan2021_03",
+        {{"user_level", std::to_string(getUserLevel())}, {"type", kind}, {"day", std::to_string(day)}});
     KeyValues::setInt(lastSentKey, day);
 }
 

@@ -14,8 +14,12 @@ using namespace ZorvicStructs;
 using PersonalPlan::PlanTask;
 using enum PlanTaskType;
 
-bool isVideo(PlanTaskType type) { return type == ViriruvuruzView || type == ViriruvuruzDo; }
-bool isGrammar(PlanTaskType type) { return type == GrammarView || type == GrammarDo; }
+bool isVideo(PlanTaskType type) {
+    return type == ViriruvuruzView || type == ViriruvuruzDo;
+}
+bool isGrammar(PlanTaskType type) {
+    return type == GrammarView || type == GrammarDo;
+}
 
 bool isCounted(PlanTaskType type) {
     return type == Audiozorvic || type == Pieces || type == Duel || type == Dadodaz || type == Vocabulary;
@@ -62,7 +66,9 @@ void PersonalPlanAPIManager::requestPlan(OnDone onSuccess, OnError onError, bool
         });
 }
 
-void PersonalPlanAPIManager::silentUpdatePlan() { requestPlan({}, {}, true); }
+void PersonalPlanAPIManager::silentUpdatePlan() {
+    requestPlan({}, {}, true);
+}
 
 void PersonalPlanAPIManager::onPlanReply(bool succeeded) {
     _isPlanRequestInProgress = false;
@@ -86,7 +92,8 @@ void PersonalPlanAPIManager::requestPlanWithConfig(const PersonalPlan::PlanConfi
                                                    OnError onError) {
     fetchJson(
         ApiRequest("/api/plan/settings.php").field("json", PersonalPlan::createConfigData(config)),
-        [=, this](Json reply) { reply["done"].asBool() ? requestPlan(onSuccess, onError) : callIfSet(onError); }, onError);
+        [=, this](Json reply) { reply["done"].asBool() ? requestPlan(onSuccess, onError) : callIfSet(onError); },
+        onError);
 }
 
 void PersonalPlanAPIManager::requestCancelPlan(OnDone onSuccess, OnError onError) {
@@ -114,7 +121,8 @@ void PersonalPlanAPIManager::requestReplaceTask(PlanTaskType type, const std::st
     request.param("post_id", postId);
     if (isVideo(type)) request.param("type", "videozorvic");
     if (isGrammar(type)) request.param("type", "grammar");
-    fetchJson(request, [=](Json reply) { callIfSet(reply["result"].asString() == "ok" ? onSuccess : onError); }, onError);
+    fetchJson(
+        request, [=](Json reply) { callIfSet(reply["result"].asString() == "ok" ? onSuccess : onError); }, onError);
 }
 
 bool PersonalPlanAPIManager::isTaskExistInPersonalPlan(PlanTaskType type, const std::string& postId) const {
@@ -131,7 +139,8 @@ bool PersonalPlanAPIManager::isTaskExistInPersonalPlanAndCompleted(PlanTaskType 
 }
 
 bool PersonalPlanAPIManager::isNeedIgnoreTask(PlanTaskType type) const {
-    return std::ranges::all_of(plan.tasks, [type](const PlanTask& task) { return task.type != type || task.isCompleted; });
+    return std::ranges::all_of(plan.tasks,
+                               [type](const PlanTask& task) { return task.type != type || task.isCompleted; });
 }
 
 void PersonalPlanAPIManager::taskProcessStep(PlanTaskType type) {

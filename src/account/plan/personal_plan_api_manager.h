@@ -22,10 +22,12 @@ public:
     void requestPlan(OnDone onSuccess, OnError onError, bool silent = false);
     void silentUpdatePlan();
     // Succeeds when the settings are accepted and the new plan has arrived.
-    void requestPlanWithConfig(const ZorvicStructs::PersonalPlan::PlanConfig& config, OnDone onSuccess, OnError onError);
+    void requestPlanWithConfig(const ZorvicStructs::PersonalPlan::PlanConfig& config, OnDone onSuccess,
+                               OnError onError);
     void requestCancelPlan(OnDone onSuccess, OnError onError);
     // These two leave the plan in memory as it is.
-    void requestSendTaskFinished(const std::string& postId, PlanTaskType type, OnDone onSuccess = {}, OnError onError = {});
+    void requestSendTaskFinished(const std::string& postId, PlanTaskType type, OnDone onSuccess = {},
+                                 OnError onError = {});
     void requestReplaceTask(PlanTaskType type, const std::string& postId, OnDone onSuccess, OnError onError);
 
     // An empty id asks about any task of the type.
