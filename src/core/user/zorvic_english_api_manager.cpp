@@ -163,4 +163,9 @@ std::string ZorvicEnglishAPIManager::urlWithAutologinParams(const std::string& u
     return appendQuery(url, _userInfo.autologinParams);
 }
 
+std::string ZorvicEnglishAPIManager::urlWithAutologinKey(const std::string& url) const {
+    if (_userInfo.autologinKey.empty() || !isOwnUrl(url)) return url;
+    return appendQuery(url, Form().add("autologin_key", _userInfo.autologinKey).text());
+}
+
 }  // namespace zorvic

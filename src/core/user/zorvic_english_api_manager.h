@@ -62,6 +62,7 @@ public:
     void resendConfirmEmail() const;
     // Unchanged unless the URL is one of the service's own.
     std::string urlWithAutologinParams(const std::string& url) const;
+    std::string urlWithAutologinKey(const std::string& url) const;
 
 private:
     ZorvicEnglishAPIManager();

@@ -11,8 +11,8 @@
 namespace zorvic {
 
 // The vertical list of cards and rows. It places children in a grid from the top down, builds queued ones only when
-// the user nears them, hides those out of sight, and asks for more when pulled past its end (which needs bounce). A
-// frame's work does not depend on the length of the list. UI thread.
+// the user nears them, hides those out of sight, and asks for more when pulled past its end (which needs bounce). Only
+// a frame that makes the list longer touches the children out of sight. UI thread.
 class DynamicLoadingScrollView : public ScrollView {
 public:
     // What makes a child, and the name that it will give it. Null adds nothing.
@@ -53,7 +53,9 @@ public:
     void finishDownloading();
     bool isLoading() const { return _is_loading; }
 
-    void removeChild(Node* child, bool cleanup = true) override;
+    // A child that its owner places. It too is hidden and shown by where it is.
+    using ScrollView::addChild;
+    void addChild(Node* child, int zOrder) override;
     void update(float seconds) override;
     void onTouchEnded(const Touch& touch) override;
 
@@ -63,13 +65,36 @@ public:
     float _bottom_inset = 0;
 
 private:
+    bool holds(const Node* node) const;
+    void insert(Children::const_iterator position, Node* node);
+    // Says whether a built child went.
+    bool removeNamed(const std::function<bool(const std::string&)>& test);
+
+    void forgetPlaces();
+    void placeNewChildren(Size container);
+    // The cell's lower-left corner, from the container's top-left one.
+    Vec2 takeNextCell(Size child);
+    float contentHeight() const;
+    void setContainerY(float y);
+    // Nothing moves on screen.
+    void growAtBottom(float distance);
+
+    bool needsMoreChildren() const;
+    void updateVisibility();
+    void removeLoader();
+
     int _columns = 1;
     float _hor_indent = 0;
     float _vert_indent = 0;
     float _total_height = 0;
     int _column_index = 0;
     bool _is_loading = false;
+    Node* _loader = nullptr;
     Children _children;
+    // How many of them have a place. A child's enter hook may have the list laid out before it is placed itself.
+    size_t _placedCount = 0;
+    std::vector<Weak<Node>> _inSight;
+    std::vector<Weak<Node>> _unlisted;
     std::deque<NamedFactory> _pending;
 };
 

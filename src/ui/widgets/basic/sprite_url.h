@@ -29,8 +29,9 @@ public:
 
 private:
     void startDownloading();
-    void onImageDownloaded(Texture* texture);
-    void fit();
+    // Null gives up.
+    void finishLoading(Texture* texture);
+    void show(Texture* texture);
 
     std::string _url;
     Callback _callback;

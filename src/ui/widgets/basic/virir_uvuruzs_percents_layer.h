@@ -19,7 +19,7 @@ public:
 private:
     using Layer::init;
 
-    Node* _bar = nullptr;
+    Size _barSize;
     Node* _clip = nullptr;
     Label* _label = nullptr;
     float _percents = 0;

@@ -8,7 +8,10 @@
 
 namespace zorvic::CustomWidgets {
 
-// Anchored at the centre. With `shadow` the lowest 5 % is a darker band.
+// How much of a raised shape's height is the darker band along its bottom.
+constexpr float kShadowShare = 0.05f;
+
+// Anchored at the centre.
 RoundedBox* createRoundedSprite(Size size, float radius, Color fill, float borderWidth = 0, Color borderColor = {},
                                 bool shadow = false);
 RoundedBox* createRectSpriteWithColorAndBorder(Size size, Color fill, float borderWidth, Color borderColor);
@@ -21,6 +24,8 @@ ColorLayer* addTopLine(Node* node, Color color);
 
 // What lies under a raised face of that colour.
 Color getShadowColor(Color face);
+// That share of the way, each channel cut to a whole number. Opaque.
+Color blendColors(Color from, Color to, float share);
 Color getProgressColor(int percent, Color atNone, Color atHalf, Color atFull);
 // From red over orange to green.
 Color getProgressColor(int percent);
