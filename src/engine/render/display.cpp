@@ -60,6 +60,7 @@ bool drawFrame(bool force) {
 }
 
 Image screenshot() {
+    Texture::beginFrame();
     offscreen().draw(recordScene(), kBackdrop);
     return offscreen().readPixels();
 }

@@ -9,6 +9,11 @@ namespace {
 
 constexpr size_t kMaxRememberedCharacters = 100'000;
 constexpr char32_t kZeroWidthSpace = 0x200B;
+constexpr char32_t kIdeograph = 0x4E00;
+
+bool isRegionalIndicator(char32_t character) {
+    return character >= 0x1F1E6 && character <= 0x1F1FF;
+}
 
 bool isVariationSelector(char32_t character) {
     return character >= 0xFE00 && character <= 0xFE0F;
@@ -69,7 +74,9 @@ std::vector<ShapedGlyph> shapeGlyphs(const std::u32string& text, Font& own) {
 
 std::vector<bool> findBreaks(const std::u32string& text) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-    const std::vector<utf32_t> characters(text.begin(), text.end());
+    std::vector<utf32_t> characters(text.begin(), text.end());
+    // libunibreak 1.1 aborts on the letters that flags are made of. A flag breaks as an ideograph does.
+    std::ranges::replace_if(characters, isRegionalIndicator, kIdeograph);
     std::string kinds(text.size(), LINEBREAK_NOBREAK);
     set_linebreaks_utf32(characters.data(), characters.size(), nullptr, kinds.data());
     std::vector<bool> breaks;

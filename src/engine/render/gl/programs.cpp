@@ -49,6 +49,9 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
+    std::array<char, 512> complaint{};
+    glGetShaderInfoLog(shader, complaint.size(), nullptr, complaint.data());
+    if (complaint.front()) logMessage("Shader compiler: %s", complaint.data());
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
@@ -65,9 +68,7 @@ Program build(const std::string& fragmentShader, const std::string& title) {
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
     if (linked) return {name, glGetUniformLocation(name, "u_projection"), glGetUniformLocation(name, "u_threshold")};
-    std::array<char, 512> reason{};
-    glGetProgramInfoLog(name, reason.size(), nullptr, reason.data());
-    logMessage("Shader %s does not build: %s", title.c_str(), reason.data());
+    logMessage("Shader %s does not build", title.c_str());
     glDeleteProgram(name);
     return {};
 }
