@@ -36,6 +36,11 @@ size_t length(std::string_view text) {
     return count;
 }
 
+bool isLetterOrDigit(char32_t character) {
+    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
+    return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO) || category == UTF8PROC_CATEGORY_ND;
+}
+
 std::u32string decode(std::string_view text) {
     std::u32string characters;
     characters.reserve(text.size());

@@ -15,6 +15,9 @@ void append(std::string& text, char32_t character);
 // The number of characters.
 size_t length(std::string_view text);
 
+// Of any alphabet.
+bool isLetterOrDigit(char32_t character);
+
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view text);
 std::u16string toUtf16(std::string_view text);

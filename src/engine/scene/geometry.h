@@ -92,6 +92,11 @@ struct Rect {
     constexpr bool intersects(const Rect& other) const {
         return left() <= other.right() && other.left() <= right() && bottom() <= other.top() && other.bottom() <= top();
     }
+    // The smallest rectangle around both.
+    constexpr Rect united(const Rect& other) const {
+        const Vec2 low{std::min(left(), other.left()), std::min(bottom(), other.bottom())};
+        return {low, {std::max(right(), other.right()) - low.x, std::max(top(), other.top()) - low.y}};
+    }
     constexpr Rect intersection(const Rect& other) const {
         const Vec2 low{std::max(left(), other.left()), std::max(bottom(), other.bottom())};
         const Vec2 high{std::min(right(), other.right()), std::min(top(), other.top())};

@@ -4,8 +4,6 @@
 
 namespace zorvic {
 
-class Label;
-
 // The app's small message box: a column of a picture, a title, a text that scrolls when long, and up to two buttons,
 // each optional. It can outlive its screen, so its callbacks must be `guarded`. UI thread.
 class HintPopup : public ZorvicEnglishBasePopup {
@@ -50,7 +48,7 @@ protected:
 
 private:
     Node* createButton(const std::string& text, float width, Callback onTap);
-    void layOutColumn(const std::vector<Node*>& column, float width);
+    void layOutColumn(const std::vector<Node*>& nodes, float width);
 
     HintParams _params;
 };
