@@ -112,7 +112,8 @@ void PlayerPanel::updateUI() {
     const float left = SafeAreaInsetsHelper::getLeft() + spacing();
     const float right = visibleWidth() - SafeAreaInsetsHelper::getRight() - spacing();
     const float upperRows = isCompact() ? 0 : dp(kBallSize) + spacing() + _timeLabel->getHeight();
-    setContentSize({visibleWidth(), SafeAreaInsetsHelper::getBottom() + buttonSize().height + upperRows + 2 * spacing()});
+    setContentSize(
+        {visibleWidth(), SafeAreaInsetsHelper::getBottom() + buttonSize().height + upperRows + 2 * spacing()});
     _topLine->setContentSize({getWidth(), 1});
     _topLine->setPosition(0, getHeight() - 1);
     isCompact() ? layOutCompact(left, right) : layOutFull(left, right);

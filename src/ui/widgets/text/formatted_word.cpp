@@ -3,7 +3,6 @@
 #include "base/text/phrase_markup.h"
 #include "base/text/replace.h"
 #include "base/text/split.h"
-#include "base/url.h"
 #include "base/utf8.h"
 #include "core/user/zorvic_english_api_manager.h"
 
@@ -34,11 +33,6 @@ void breakUpAnchors(std::u16string& text) {
     }
 }
 
-std::string withAutologinKey(const std::string& url) {
-    const std::string& key = currentUser().autologinKey;
-    return key.empty() || !isOwnUrl(url) ? url : appendQuery(url, Form().add("autologin_key", key).text());
-}
-
 FormattedWord plainWord(std::u16string text) {
     FormattedWord word{.text = std::move(text)};
     replaceNonBreakSpaces(word.text);
@@ -67,7 +61,8 @@ void checkIsUrl(FormattedWord& word) {
         const size_t start = word.text.find(prefix);
         if (start == word.text.npos) continue;
         word.text = word.text.substr(start, word.text.find_first_of(u" \"", start) - start);
-        word.url = utf8::toUtf16(withAutologinKey(utf8::fromUtf16(word.text)));
+        word.url =
+            utf8::toUtf16(ZorvicEnglishAPIManager::getInstance()->urlWithAutologinKey(utf8::fromUtf16(word.text)));
         return;
     }
 }
