@@ -29,7 +29,7 @@ Watchdog::Watchdog() {
         const std::lock_guard lock(_mutex);
         _log.push_back(line);
     });
-    TextureCache::setMissingPictureHandler(
+    TextureCache::setFailureHandler(
         [this](const std::string& name) { complain("the picture " + name + " is missing"); });
     LocalizationAPIManager::setMissingKeyHandler(
         [this](const std::string& key) { complain("the text " + key + " is missing"); });
@@ -37,7 +37,7 @@ Watchdog::Watchdog() {
 
 Watchdog::~Watchdog() {
     setLogSink(nullptr);
-    TextureCache::setMissingPictureHandler(nullptr);
+    TextureCache::setFailureHandler(nullptr);
     LocalizationAPIManager::setMissingKeyHandler(nullptr);
 }
 

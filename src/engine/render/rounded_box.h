@@ -20,6 +20,7 @@ public:
     void setRadius(float radius);
     void setRoundedCorners(Corners corners);
     void setFill(Color fill);
+    Color getFill() const { return _fill; }
     void setBorder(float width, Color color);
 
 protected:
