@@ -137,9 +137,13 @@ void JavaSide::rotate() {
 void JavaSide::setLandscape(bool landscape) {
     if (std::exchange(_landscape, landscape) == landscape) return;
     const Size size = Stage::visibleSize();
-    Stage::setVisibleSize({size.height, size.width});
+    resize({size.height, size.width});
     orientationChanged();
-    Java::callNative(Java::kActivity, "updateOrientation");
+}
+
+void JavaSide::resize(Size size) {
+    Stage::setVisibleSize(size);
+    Java::callNative(Java::kActivity, "updateOrientation", {static_cast<int>(size.width), static_cast<int>(size.height)});
 }
 
 std::string JavaSide::cookieFile() const {

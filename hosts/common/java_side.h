@@ -45,6 +45,8 @@ public:
     // Turns the device. The screen follows only while the app allows landscape.
     void rotate();
     bool isLandscape() const { return _landscape; }
+    // Gives the stage another size, and has the app lay itself out for it.
+    void resize(Size size);
 
     // The one on top, or null.
     const Alert* alert() const { return _alerts.empty() ? nullptr : &_alerts.back(); }
