@@ -14,6 +14,7 @@ zorvic_setting(ZORVIC_OWN_HOSTS "zorvic.example" "Comma-separated hosts that, wi
 zorvic_setting(ZORVIC_APP_VERSION "1.0.0" "Version that the desktop and headless hosts report")
 zorvic_setting(ZORVIC_APP_ID_GOOGLE "com.zorvic.english" "Application id of the Google store build")
 zorvic_setting(ZORVIC_APP_ID_HUAWEI "com.zorvic.english.huawei" "Application id of the Huawei store build")
+zorvic_setting(ZORVIC_JAVA_PACKAGE "com.zorvic.english" "Package of the Java classes that the library calls")
 zorvic_setting(ZORVIC_ACTIVATION_PATH "/api2/user/activation" "Path of the activation check")
 zorvic_setting(ZORVIC_PODCAST_DIALOGUE_HOST "Oliver" "First name of the host of the podcast dialogues")
 zorvic_setting(ZORVIC_PODCAST_SONG_HOST "Анной" "Host of the podcast song series, in the Russian instrumental case")
