@@ -143,7 +143,8 @@ void JavaSide::setLandscape(bool landscape) {
 
 void JavaSide::resize(Size size) {
     Stage::setVisibleSize(size);
-    Java::callNative(Java::kActivity, "updateOrientation", {static_cast<int>(size.width), static_cast<int>(size.height)});
+    Java::callNative(Java::kActivity, "updateOrientation",
+                     {static_cast<int>(size.width), static_cast<int>(size.height)});
 }
 
 std::string JavaSide::cookieFile() const {

@@ -135,11 +135,13 @@ void echo(bool flag, int number, int64_t wide, float fraction, const std::string
 void showPad() {
     Node* pad = Node::create();
     EditBox* field = EditBox::create({200, 50});
-    pad->addTouchListener({.onBegan = [](const Touch&) { return true; }, .onEnded = [field](const Touch& touch) {
-                               report(formatText("from %g %g to %g %g: ", touch.start.x, touch.start.y,
-                                                 touch.location.x, touch.location.y) +
-                                      field->getText());
-                           }});
+    pad->addTouchListener({.onBegan = [](const Touch&) { return true; },
+                           .onEnded =
+                               [field](const Touch& touch) {
+                                   report(formatText("from %g %g to %g %g: ", touch.start.x, touch.start.y,
+                                                     touch.location.x, touch.location.y) +
+                                          field->getText());
+                               }});
     pad->addChild(field);
     if (!Stage::scene()) Stage::setScene(Node::create());
     Stage::scene()->addChild(pad, INT32_MAX);
