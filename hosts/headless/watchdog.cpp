@@ -29,8 +29,10 @@ Watchdog::Watchdog() {
         const std::lock_guard lock(_mutex);
         _log.push_back(line);
     });
-    TextureCache::setFailureHandler(
-        [this](const std::string& name) { complain("the picture " + name + " is missing"); });
+    TextureCache::setFailureHandler([this](const std::string& name) {
+        // A full path is a cached download, which may well be damaged.
+        if (!name.empty() && !name.starts_with('/')) complain("the picture " + name + " is missing");
+    });
     LocalizationAPIManager::setMissingKeyHandler(
         [this](const std::string& key) { complain("the text " + key + " is missing"); });
 }
