@@ -163,6 +163,10 @@ JsonValue JsonValue::array(Array elements) {
     return value;
 }
 
+JsonValue JsonValue::object() {
+    return object({});
+}
+
 JsonValue JsonValue::object(Object members) {
     JsonValue value;
     value._data = std::move(members);

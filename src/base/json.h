@@ -100,7 +100,9 @@ public:
 
     static JsonValue array(Array elements = {});
     // JsonValue::object({{"id", 5}, {"title", "Tea"}})
-    static JsonValue object(Object members = {});
+    static JsonValue object(Object members);
+    // No default argument: clang would need JsonMember complete here.
+    static JsonValue object();
 
     // Strict JSON up to the first NUL. Nesting beyond kMaxDepth is an error, so walking a document never overflows the
     // stack.
