@@ -20,6 +20,10 @@ set(ZORVIC_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsan
 if(ZORVIC_SANITIZE)
     add_compile_options(-fsanitize=${ZORVIC_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZORVIC_SANITIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # RapidJSON adds an offset to a null pointer, only to compare it, before its stack is first allocated.
+        add_compile_options(-fno-sanitize=pointer-overflow)
+    endif()
 endif()
 
 # With paths made relative to the checkout, all checkouts on a machine share one compiler cache.
