@@ -1,8 +1,8 @@
 #include "core/config/parameters_manager.h"
 
-#include <cstdlib>
 #include <optional>
 
+#include "base/text/convert.h"
 #include "base/text/split.h"
 #include "core/app_delegate.h"
 #include "core/localization/text_strings_manager.h"
@@ -65,7 +65,7 @@ void ParametersManager::onHttpRequestParameters(Json reply) {
         {"Goal_TrainWords_Day_Paid", &trainWordsGoal.day}, {"Goal_Test_Weeks", &testIntervalWeeks},
     };
     for (const auto& [name, number] : numbers) {
-        if (const auto value = resolve(reply[name])) *number = std::atoi(value->c_str());
+        if (const auto value = resolve(reply[name])) *number = ZorvicStringUtils::leadingInt(*value);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "core/content/api_manager.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "base/text/convert.h"
 #include "core/api/account_generation.h"
 #include "core/cache/cache_manager.h"
 #include "core/content/cached_state.h"
@@ -16,7 +16,7 @@ namespace {
 template <class Enum>
 void readStored(const std::string& key, Enum& value) {
     const std::string fallback = std::to_string(static_cast<int>(value));
-    value = static_cast<Enum>(std::atoi(KeyValues::getString(key, fallback).c_str()));
+    value = static_cast<Enum>(ZorvicStringUtils::leadingInt(KeyValues::getString(key, fallback)));
 }
 
 const char* likePath(ManagerType type, bool isLiked) {

@@ -1,12 +1,12 @@
 #include "core/localization/localization_api_manager.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/files.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "base/text/ascii.h"
+#include "base/text/convert.h"
 #include "base/text/split.h"
 #include "core/api/account_generation.h"
 #include "core/platform/device.h"
@@ -19,6 +19,7 @@ namespace zorvic {
 namespace {
 
 using Language = LocalizationAPIManager::LanguageListElement;
+using ZorvicStringUtils::leadingInt;
 
 constexpr const char* kEnglish = "en";
 constexpr const char* kRussian = "ru";
@@ -128,7 +129,7 @@ void LocalizationAPIManager::addLanguageToListFromPath(const std::string& folder
     if (extension == fileName.npos) return;
     const auto parts = Utils::getPartedStringBy(std::string(fileName).erase(extension, kFileExtension.size()), "_");
     if (parts.size() != 3 || !isWellFormedCode(parts[0])) return;
-    addLanguageToList({parts[0], std::atoi(parts[1].c_str()), std::atoi(parts[2].c_str()), folder + "/" + fileName});
+    addLanguageToList({parts[0], leadingInt(parts[1]), leadingInt(parts[2]), folder + "/" + fileName});
 }
 
 void LocalizationAPIManager::addLanguageToList(const Language& language) {
