@@ -1,7 +1,12 @@
 #include "app/modules.h"
 
+#include "features/dictionary/module.h"
+#include "ui/navigation/registry.h"
+
 namespace zorvic {
 
-void registerModules() {}
+void registerModules() {
+    registerDictionary(registry());
+}
 
 }  // namespace zorvic
