@@ -3,11 +3,13 @@
 #include "account/goals/goal_manager.h"
 #include "account/plan/personal_plan_api_manager.h"
 #include "app/sync_helper.h"
+#include "features/video_exercises/data/virir_uvuruzs_api_manager.h"
 
 namespace zorvic {
 
 void MainDelegate::resetFeatures() {
     GoalManager::getInstance()->clear();
+    videoExercises().resetManager();
     PersonalPlanAPIManager::getInstance()->reset();
 }
 
@@ -16,6 +18,7 @@ void MainDelegate::startSync() {
 }
 
 void MainDelegate::uploadOfflineRecords() {
+    videoExercises().sendOfflineProgress();
     GoalManager::getInstance()->sendDataToServer(true);
 }
 

@@ -31,6 +31,8 @@ struct SyncInfo {
     int ts = kNotGiven;
     int commentCount = kNotGiven;
 
+    // Begun and not finished.
+    bool isStarted() const { return userProgress > 0 && userProgress < 100; }
     // Takes the fields that `newer` gives; the id stays.
     void merge(const SyncInfo& newer);
     bool operator==(const SyncInfo&) const = default;

@@ -58,7 +58,7 @@ private:
     Filter cacheFilter() const override {
         return [](const Item& item) { return item.title != "hidden"; };
     }
-    int* findPhraseCommentCount(size_t index) override {
+    int* findPhraseCommentCount(const std::string&, size_t index) override {
         return index < phraseComments.size() ? &phraseComments[index] : nullptr;
     }
 };

@@ -99,7 +99,7 @@ public:
     // Gives the loaded item what the state reports, and with `saveToCache` its cached file too.
     virtual void syncPreviewInfo(const SyncInfo& /*state*/, bool /*saveToCache*/) {}
     void syncPreviewInfoCache(const SyncInfo& state) const;
-    // Sets the comment count of a phrase of the open record, and with `saveToCache` of the cached record of that id.
+    // Sets the comment count of an item's phrase in the open record, and with `saveToCache` in the cached one.
     void syncInfo(const std::string& id, int phraseIndex, int commentCount, bool saveToCache);
     void syncInfoCache(const std::string& id, int phraseIndex, int commentCount) const;
 
@@ -112,8 +112,8 @@ protected:
     // Whether that request's outcome is still wanted.
     bool needCallback(unsigned listRequest) const { return listRequest == _newestListRequest; }
 
-    // Where the open record keeps a phrase's comment count; null when it has no such phrase.
-    virtual int* findPhraseCommentCount(size_t /*phraseIndex*/) { return nullptr; }
+    // Where the open record keeps a phrase's comment count; null when it has another id, or no such phrase.
+    virtual int* findPhraseCommentCount(const std::string& /*id*/, size_t /*phraseIndex*/) { return nullptr; }
 
 private:
     FilterState readFilterState(int catalog) const;

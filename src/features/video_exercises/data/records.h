@@ -1,0 +1,13 @@
+#pragma once
+
+// Short names for the records of video exercises.
+
+#include "model/content/video_exercise.h"
+
+namespace zorvic {
+
+using ZorvicStructs::ViriruvuruzStructs::ViriruvuruzInfo;
+using ZorvicStructs::ViriruvuruzStructs::ViriruvuruzPreviewInfo;
+using VideoPhrase = ZorvicStructs::ViriruvuruzStructs::Phrase;
+
+}  // namespace zorvic
