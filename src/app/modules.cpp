@@ -1,14 +1,7 @@
 #include "app/modules.h"
 
-#include "features/dictionary/module.h"
-#include "features/video_exercises/module.h"
-#include "ui/navigation/registry.h"
-
 namespace zorvic {
 
-void registerModules() {
-    registerDictionary(registry());
-    registerVideoExercises(registry());
-}
+void registerModules() {}
 
 }  // namespace zorvic
