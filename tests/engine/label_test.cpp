@@ -77,6 +77,12 @@ TEST_F(LabelTest, LettersGoByUtf16Index) {
     EXPECT_EQ(widthOf("a\xFF"), widthOf("a\uFFFD"));
 }
 
+TEST_F(LabelTest, LettersAreNeverTiedIntoLigatures) {
+    const Label* word = label("office");
+    EXPECT_NEAR(word->getLetter(2)->box.size.width, label("f")->getLetter(0)->box.size.width, 0.1);
+    EXPECT_NEAR(word->getLetter(3)->box.size.width, label("i")->getLetter(0)->box.size.width, 0.1);
+}
+
 TEST_F(LabelTest, ArabicRunsFromTheRightAndWrapsInReadingOrder) {
     Label* text = label("مرحبا بالعالم", {widthOf("بالعالم") + 5, 0});
     EXPECT_EQ(text->getLetter(0)->line, 0);

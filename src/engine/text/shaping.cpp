@@ -41,6 +41,15 @@ Font* chooseFont(char32_t character, Font& own, Font& previous) {
     return (isMark ? previous : own).orFallbackFor(character);
 }
 
+// Screens colour single letters, which a ligature would tie together. libraqm 0.7 leaks every font feature that it is
+// given, so the "f" gets a language, and with it a run, of its own.
+void preventLigatures(raqm_t* shaper, const std::u32string& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const bool ties = text[i] == U'f' && std::u32string_view(U"fil").find(text[i + 1]) != std::u32string_view::npos;
+        if (ties) raqm_set_language(shaper, i % 2 ? "en-gb" : "en-us", i, 1);
+    }
+}
+
 std::vector<ShapedGlyph> shapeGlyphs(const std::u32string& text, Font& own) {
     const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
     const std::vector<uint32_t> characters(text.begin(), text.end());
@@ -51,8 +60,7 @@ std::vector<ShapedGlyph> shapeGlyphs(const std::u32string& text, Font& own) {
         raqm_set_freetype_face_range(shaper.get(), fonts.back()->faceForShaping(), i, 1);
     }
     raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
-    // Screens colour single letters, which a ligature would tie together.
-    raqm_add_font_feature(shaper.get(), "-liga", -1);
+    preventLigatures(shaper.get(), text);
     if (!raqm_layout(shaper.get())) return {};
 
     size_t count = 0;
