@@ -7,7 +7,7 @@
 
 namespace zorvic {
 
-// The arguments of a screen, in boxes that own them:  pushScene(SceneType::Comments, {id, 3, CommentType::Video}).
+// The arguments of a screen, in boxes that own them:  pushScene(SceneType::Comments, {id, 3, CommentType::Grammar}).
 // Every text travels as a std::string and every enumerator as an int, so a caller need not know the screen's types.
 class SceneArgs {
 public:
