@@ -6,7 +6,7 @@
 
 namespace zorvic::ZorvicStructs {
 
-enum class FilterAccent { None, British, American, Australian, Irish };
+enum class FilterAccent { None, British, American, Australian, Irish, Other };
 enum class FilterDifficult { Any, Easy, Medium, Hard };
 enum class FilterHide { None, Completed };
 enum class FilterSort {
