@@ -44,6 +44,8 @@ public:
         ++_timesEmptied;
     }
     void syncPreviewInfo(const SyncInfo& state, bool saveToCache) override;
+    // In memory and in the cache, for an item whose count is known.
+    void changePreviewCommentCount(const std::string& id, int change);
 
     // The item that the learner opened last. Screens set it, and syncPreviewInfo keeps it in step.
     T currentPreview;
@@ -153,6 +155,15 @@ void PreviewManager<T>::syncPreviewInfo(const SyncInfo& state, bool saveToCache)
         currentPreview.syncInfo.merge(state);
     }
     if (saveToCache) syncPreviewInfoCache(state);
+}
+
+template <class T>
+void PreviewManager<T>::changePreviewCommentCount(const std::string& id, int change) {
+    SyncInfo state = getPreviewInfo(id).syncInfo;
+    if (state.id.empty() && currentPreview.syncInfo.id == id) state = currentPreview.syncInfo;
+    if (state.commentCount == ZorvicStructs::kNotGiven) return;
+    state.commentCount = std::max(0, state.commentCount + change);
+    syncPreviewInfo(state, true);
 }
 
 }  // namespace zorvic

@@ -1,5 +1,6 @@
 #include "features/video_exercises/data/exercise_material.h"
 #include "features/video_exercises/data/virir_uvuruzs_api_manager.h"
+#include "model/comment_type.h"
 #include "support/core_test.h"
 
 namespace zorvic {
@@ -143,7 +144,10 @@ TEST_F(VideoManagerThreads, ACommentCountReachesOnlyItsOwnExercise) {
     manager.currentExercise.id = 5;
     manager.currentExercise.phrases.resize(1);
     cache(DataType::VideoInfo, "6", R"({"subtitles":[{"commentsNumber":0}]})");
-    manager.syncInfo("5", 0, 2, true);
+    manager.currentPreview.syncInfo = {.id = "5", .commentCount = 4};
+    for (const char* id : {"5", "5", "6"}) manager.changeCommentCount(id, 0, 1);
+    manager.changeCommentCount("5", kWholeItem, -1);
+    EXPECT_EQ(manager.currentPreview.syncInfo.commentCount, 3);
     manager.syncInfo("6", 0, 9, true);
     EXPECT_EQ(manager.currentExercise.phrases[0].commentsNumber, 2);
     EXPECT_EQ(CacheManager::getString(DataType::VideoInfo, "6"), R"({"subtitles":[{"commentsNumber":9}]})");

@@ -2,6 +2,7 @@
 
 #include "core/localization/tr.h"
 #include "features/video_exercises/data/saved_exercises.h"
+#include "model/comment_type.h"
 
 namespace zorvic {
 namespace {
@@ -149,6 +150,11 @@ void VirirUvuruzsAPIManager::advanceLocalProgress(const std::string& id, int sol
     const int wholePercent = phraseCount == 0 ? 0 : solvedCount * 100 / phraseCount;
     state.userProgress = wholePercent;
     syncPreviewInfo(state, true);
+}
+
+void VirirUvuruzsAPIManager::changeCommentCount(const std::string& id, int phraseIndex, int change) {
+    if (phraseIndex == kWholeItem) return changePreviewCommentCount(id, change);
+    if (const int* count = findPhraseCommentCount(id, phraseIndex)) syncInfo(id, phraseIndex, *count + change, true);
 }
 
 bool VirirUvuruzsAPIManager::isLocalizedTranslationExist(const ViriruvuruzInfo& exercise) {

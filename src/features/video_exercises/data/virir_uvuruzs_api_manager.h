@@ -35,6 +35,9 @@ public:
     // `done` runs when nothing is kept, or when the last kept report has arrived.
     void sendOfflineProgress(OnDone done = {});
 
+    // For a comment that was added to, or deleted from, one phrase or the whole exercise (kWholeItem).
+    void changeCommentCount(const std::string& id, int phraseIndex, int change);
+
     // False when the service had only Russian translations for a learner who reads another language.
     static bool isLocalizedTranslationExist(const ViriruvuruzInfo& exercise);
     // Marks a recommended word of the cached exercise as added, until the service's own record arrives.
