@@ -38,6 +38,11 @@ public:
         const T* preview = findById(_previews, id);
         return preview ? *preview : T();
     }
+    // The loaded preview, or the current one, which is not loaded when it came from the feed or a link. May be null.
+    const T* findLatest(const std::string& id) const {
+        if (const T* loaded = findById(_previews, id)) return loaded;
+        return currentPreview.syncInfo.id == id ? &currentPreview : nullptr;
+    }
 
     void resetPreviews() override {
         _previews.clear();
@@ -159,9 +164,9 @@ void PreviewManager<T>::syncPreviewInfo(const SyncInfo& state, bool saveToCache)
 
 template <class T>
 void PreviewManager<T>::changePreviewCommentCount(const std::string& id, int change) {
-    SyncInfo state = getPreviewInfo(id).syncInfo;
-    if (state.id.empty() && currentPreview.syncInfo.id == id) state = currentPreview.syncInfo;
-    if (state.commentCount == ZorvicStructs::kNotGiven) return;
+    const T* preview = findLatest(id);
+    if (!preview || preview->syncInfo.commentCount == ZorvicStructs::kNotGiven) return;
+    SyncInfo state = preview->syncInfo;
     state.commentCount = std::max(0, state.commentCount + change);
     syncPreviewInfo(state, true);
 }

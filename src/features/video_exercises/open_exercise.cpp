@@ -19,8 +19,8 @@ void fromRecommendation(const ViriruvuruzPreviewInfo& preview) {
 
 void fromLink(const std::string& id) {
     ViriruvuruzPreviewInfo& preview = videoExercises().currentPreview;
-    preview = ZorvicStructs::ViriruvuruzStructs::parseViriruvuruzPreview(
-        CacheManager::getString(DataType::VideoPreview, id));
+    preview =
+        ZorvicStructs::ViriruvuruzStructs::parseViriruvuruzPreview(CacheManager::getString(DataType::VideoPreview, id));
     preview.syncInfo.id = id;
     SceneManager::loadScene(SceneType::VideoWatch);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/comment_type.h"
+#include "model/content/new_content.h"
 #include "ui/navigation/create_scene.h"
 #include "ui/navigation/link_result.h"
 #include "ui/widgets/text/word_popup.h"
@@ -45,8 +47,12 @@ public:
         bool readsId = true;
     };
 
-    // Makes the feed's card of an item from the JSON text of its record.
-    using FeedCard = std::function<Node*(const std::string& record, float width)>;
+    // What the feed needs of an entry: its id, empty when its record is unusable, and how to make its card later.
+    struct FeedCard {
+        std::string id;
+        std::function<Node*(float width)> create;
+    };
+    using FeedCardReader = std::function<FeedCard(const ZorvicStructs::NewContentPreviewInfo& entry)>;
     // Told by how much the number of comments on an item, or on one phrase of it, has changed.
     using CommentCounter = std::function<void(const std::string& itemId, int phraseIndex, int change)>;
 
@@ -74,10 +80,8 @@ public:
 
     Table<SceneType, Screen> screens;
     Table<std::string, Link> links;
-    // By the kind of the feed's item.
-    Table<int, FeedCard> feedCards;
-    // By the comment type.
-    Table<int, CommentCounter> commentCounters;
+    Table<ZorvicStructs::NewContentType, FeedCardReader> feedCards;
+    Table<CommentType, CommentCounter> commentCounters;
     Table<FilterChoice, FilterOptions> filterOptions;
     WordPopupFactory wordPopup;
     // Makes the row of a phrase list from the record of its owner's type.

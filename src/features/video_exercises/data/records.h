@@ -10,4 +10,7 @@ using ZorvicStructs::ViriruvuruzStructs::ViriruvuruzInfo;
 using ZorvicStructs::ViriruvuruzStructs::ViriruvuruzPreviewInfo;
 using VideoPhrase = ZorvicStructs::ViriruvuruzStructs::Phrase;
 
+// In the interface language; empty for a category that the app does not know. UI thread.
+std::string categoryTitle(const ViriruvuruzPreviewInfo& preview);
+
 }  // namespace zorvic
