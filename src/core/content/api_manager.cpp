@@ -62,9 +62,8 @@ const APIManager::FilterState* APIManager::getCurrentFilter() const {
     return _currentCatalog >= 0 && _currentCatalog < std::ssize(_filters) ? &_filters[_currentCatalog] : nullptr;
 }
 
-APIManager::FilterState APIManager::getCurrentFilterState() const {
-    const FilterState* filter = getCurrentFilter();
-    return filter ? *filter : FilterState();
+APIManager::FilterState APIManager::getFilterState(int catalog) const {
+    return catalog >= 0 && catalog < std::ssize(_filters) ? _filters[catalog] : FilterState();
 }
 
 void APIManager::setCurrentCatalog(int catalog) {

@@ -75,7 +75,7 @@ public:
     int getCurrentCatalog() const { return _currentCatalog; }
     // Null for a catalogue without a filter; the getters then give a default state's values, and setters store nothing.
     const FilterState* getCurrentFilter() const;
-    FilterState getCurrentFilterState() const;
+    FilterState getCurrentFilterState() const { return getFilterState(_currentCatalog); }
     virtual FilterSort getCurrentSort() const { return getCurrentFilterState().sort; }
     FilterAccent getCurrentAccent() const { return getCurrentFilterState().accent; }
     FilterDifficult getCurrentDifficult() const { return getCurrentFilterState().difficult; }
@@ -107,6 +107,8 @@ public:
     void like(const std::string& id, bool isLiked);
 
 protected:
+    FilterState getFilterState(int catalog) const;
+
     // Starts a list request, which supersedes every earlier one for good.
     unsigned beginListRequest() { return ++_newestListRequest; }
     // Whether that request's outcome is still wanted.

@@ -1,6 +1,7 @@
 #include "core/downloads/http_request_progress.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -64,12 +65,15 @@ void HttpRequestProgress::sendRequests(const std::vector<RequestParams>& request
     const std::shared_ptr<SavedDownloads> saved = savedOfCurrentUser();
     if (!saved || std::ranges::any_of(requests, &std::string::empty, &RequestParams::_url)) return;
 
+    std::unordered_set<std::string_view> queued;
+    for (const Entry& entry : _entries) queued.insert(entry.tempPath);
     std::vector<SavedDownloads::Download> added;
     for (const RequestParams& request : requests) {
         const std::string tempPath = saved->tempPath(downloadOf(request));
-        if (std::ranges::find(_entries, tempPath, &Entry::tempPath) != _entries.end()) continue;
+        if (queued.contains(tempPath)) continue;
         if (!resume) files::remove(tempPath);
         _entries.push_back({request, tempPath, saved});
+        queued.insert(_entries.back().tempPath);
         added.push_back(downloadOf(request));
     }
     saved->add(added);
@@ -152,7 +156,7 @@ std::vector<RequestParams> HttpRequestProgress::getActiveDownloadQueue() const {
 std::vector<RequestParams> HttpRequestProgress::getAllDownloadQueue() {
     std::vector<RequestParams> requests;
     if (const std::shared_ptr<SavedDownloads> saved = savedOfCurrentUser()) {
-        for (const auto& [url, file] : saved->all()) requests.push_back({url, file});
+        for (const auto& download : saved->all()) requests.push_back({download->url, download->file});
     }
     return requests;
 }

@@ -1,6 +1,7 @@
 #include "core/downloads/saved_downloads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include "base/files.h"
@@ -15,20 +16,22 @@ constexpr const char* kQueueFile = "queue";
 
 }  // namespace
 
-// Workers run in any order, so each text is numbered and one that has been overtaken is not written.
+// Workers run in any order, so each list is numbered and one that has been overtaken is not written.
 class SavedDownloads::Writer {
 public:
     uint64_t nextVersion() { return ++_issued; }
 
-    void write(const std::string& path, const std::string& text, uint64_t version) {
+    void write(const std::string& path, const Downloads& downloads, uint64_t version) {
         const std::lock_guard lock(_mutex);
-        if (version > _written && files::write(path, text)) _written = version;
+        if (version != _issued) return;
+        JsonValue list = JsonValue::array();
+        for (const auto& each : downloads) list.push(JsonValue::object({{"url", each->url}, {"file", each->file}}));
+        files::write(path, list.toString());
     }
 
 private:
-    uint64_t _issued = 0;
+    std::atomic<uint64_t> _issued = 0;
     std::mutex _mutex;
-    uint64_t _written = 0;
 };
 
 SavedDownloads::SavedDownloads(std::string folder) : _folder(std::move(folder)), _writer(std::make_shared<Writer>()) {
@@ -36,7 +39,7 @@ SavedDownloads::SavedDownloads(std::string folder) : _folder(std::move(folder)),
     const JsonValue document = JsonValue::parseOrNull(files::read(_folder + kQueueFile).value_or(""));
     for (const Json item : document.view().elements()) {
         Download download{item["url"].asString(), item["file"].asString()};
-        if (!download.url.empty() && !download.file.empty()) _downloads.push_back(std::move(download));
+        if (!download.url.empty() && !download.file.empty()) append(std::move(download));
     }
 }
 
@@ -45,23 +48,26 @@ std::string SavedDownloads::tempPath(const Download& download) const {
 }
 
 void SavedDownloads::add(const std::vector<Download>& downloads) {
-    const size_t countBefore = _downloads.size();
-    for (const Download& download : downloads) {
-        if (std::ranges::find(_downloads, download) == _downloads.end()) _downloads.push_back(download);
-    }
-    if (_downloads.size() != countBefore) save();
+    bool hasGrown = false;
+    for (const Download& download : downloads) hasGrown |= append(download);
+    if (hasGrown) save();
+}
+
+bool SavedDownloads::append(Download download) {
+    if (!_listed.insert(download).second) return false;
+    _downloads.push_back(std::make_shared<const Download>(std::move(download)));
+    return true;
 }
 
 void SavedDownloads::remove(const Download& download) {
-    std::erase(_downloads, download);
+    if (!_listed.erase(download)) return;
+    _downloads.erase(std::ranges::find_if(_downloads, [&](const auto& each) { return *each == download; }));
     save();
 }
 
 void SavedDownloads::save() {
-    JsonValue list = JsonValue::array();
-    for (const auto& [url, file] : _downloads) list.push(JsonValue::object({{"url", url}, {"file", file}}));
-    runInBackground([writer = _writer, path = _folder + kQueueFile, text = list.toString(),
-                     version = _writer->nextVersion()] { writer->write(path, text, version); });
+    runInBackground([writer = _writer, path = _folder + kQueueFile, downloads = _downloads,
+                     version = _writer->nextVersion()] { writer->write(path, downloads, version); });
 }
 
 }  // namespace zorvic

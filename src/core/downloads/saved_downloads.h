@@ -4,6 +4,7 @@
 // them. UI thread; the queue file is written by workers.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,15 @@ public:
         std::string url;
         std::string file;
 
-        bool operator==(const Download&) const = default;
+        auto operator<=>(const Download&) const = default;
     };
 
     // Makes the folder and reads its queue file, skipping what is damaged.
     explicit SavedDownloads(std::string folder);
 
-    const std::vector<Download>& all() const { return _downloads; }
+    // Shared with the workers, since a dictionary queues its recordings by the thousand and each one ends in a save.
+    using Downloads = std::vector<std::shared_ptr<const Download>>;
+    const Downloads& all() const { return _downloads; }
     // Always the same for a download, which is how it finds its bytes again.
     std::string tempPath(const Download& download) const;
 
@@ -32,10 +35,12 @@ public:
 private:
     class Writer;
 
+    bool append(Download download);
     void save();
 
     std::string _folder;
-    std::vector<Download> _downloads;
+    Downloads _downloads;
+    std::set<Download> _listed;
     std::shared_ptr<Writer> _writer;
 };
 

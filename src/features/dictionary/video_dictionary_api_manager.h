@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "base/signal.h"
 #include "core/content/api_manager.h"
@@ -82,6 +83,45 @@ public:
     int _timestamp = ZorvicStructs::VideoDictionaryStructs::kNoStamp;
     std::vector<WordBaseInfo> _words;
     std::vector<DictionaryPhrase> _phrases;
+
+private:
+    struct ListState {
+        // What the list and its file were last in step with. With none the file is not trusted, and the list is fetched.
+        int stamp = ZorvicStructs::VideoDictionaryStructs::kNoStamp;
+        unsigned revision = 0;
+        // Counts adds and deletes alone.
+        unsigned edits = 0;
+    };
+    struct Callbacks {
+        OnDone onDone;
+        OnError onError;
+    };
+    using SortKey = std::pair<CatalogType, FilterSort>;
+    using Waiters = std::shared_ptr<std::vector<Callbacks>>;
+
+    ListState& stateOf(CatalogType catalog) { return _states[static_cast<size_t>(catalog)]; }
+    FilterSort sortOf(CatalogType catalog) const { return getFilterState(static_cast<int>(catalog)).sort; }
+    bool isCurrent(SortKey key) const;
+    template <class Handler>
+    auto unlessReset(Handler handler, OnError onError);
+    void send(const ApiRequest& request, OnJson onJson, const OnError& onError);
+    void sendUpdate(const ApiRequest& request, std::function<bool(Json)> apply, OnDone onDone, OnUpdateError onError);
+
+    void requestList(CatalogType catalog, bool isEmpty, Callbacks callbacks);
+    void fetchList(CatalogType catalog, const Callbacks& callbacks);
+    void takeReply(CatalogType catalog, DictionaryList list, const std::string& body, const Callbacks& callbacks);
+    void startSort(SortKey key, const Waiters& waiters);
+    void install(CatalogType catalog, DictionaryList list);
+
+    bool applyAddedWords(Json reply);
+    bool applyDeletedWords(Json reply, const std::vector<std::string>& ids);
+    bool applyAddedPhrase(Json reply, DictionaryPhrase phrase);
+    bool applyDeletedPhrases(Json reply, const std::vector<std::string>& ids);
+    void recordEdit(CatalogType catalog, int stamp, JsonValue::Array added, const std::set<int>& removedIds);
+
+    std::array<ListState, 2> _states;
+    std::map<SortKey, Waiters> _sorts_in_progress;
+    unsigned _resets = 0;
 };
 
 }  // namespace zorvic

@@ -86,6 +86,8 @@ public:
     WordPopupFactory wordPopup;
     // Makes the row of a phrase list from the record of its owner's type.
     std::function<Node*(const std::any& phrase, bool separator)> phraseRow;
+    // Pushes the watch screen of the grammar lesson that a phrase comes from.
+    std::function<void(const std::string& lessonId)> openGrammarLesson;
 };
 
 Registry& registry();

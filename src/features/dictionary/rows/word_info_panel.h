@@ -46,8 +46,7 @@ public:
 private:
     void touchListener(TouchEvent event);
     void openCard();
-    int findUserWordID() const;
-    void addOrRemove();
+    void addButtons(PanelType type);
     void showSelection();
 
     WordBaseInfo _word;
