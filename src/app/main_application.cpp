@@ -21,6 +21,7 @@
 #include "engine/net/http_client.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/paths.h"
+#include "features/dictionary/video_dictionary_api_manager.h"
 
 namespace zorvic {
 namespace {
@@ -41,6 +42,8 @@ void refreshUser(void (*onRefreshed)()) {
 void onUserRefreshedAtStart() {
     GoalManager::getInstance()->requestDataFromServer();
     if (currentUser().planActive) PersonalPlanAPIManager::getInstance()->silentUpdatePlan();
+    VideoDictionaryAPIManager::getInstance()->requestUserWords();
+    VideoDictionaryAPIManager::getInstance()->requestDictionaryPhrases();
     if (!isSignedIn()) return;
     CookiesHelper::flushCookies();
     SyncHelper::startSync();
@@ -50,6 +53,7 @@ void onUserRefreshedAtStart() {
 void onUserRefreshedInForeground() {
     if (currentUser().planActive) PersonalPlanAPIManager::getInstance()->silentUpdatePlan();
     GoalManager::getInstance()->requestDataFromServer();
+    VideoDictionaryAPIManager::getInstance()->requestUserWords();
     if (!isSignedIn()) return;
     CookiesHelper::flushCookies();
     SyncHelper::startSync();

@@ -3,12 +3,14 @@
 #include "account/goals/goal_manager.h"
 #include "account/plan/personal_plan_api_manager.h"
 #include "app/sync_helper.h"
+#include "features/dictionary/video_dictionary_api_manager.h"
 #include "features/video_exercises/data/virir_uvuruzs_api_manager.h"
 
 namespace zorvic {
 
 void MainDelegate::resetFeatures() {
     GoalManager::getInstance()->clear();
+    VideoDictionaryAPIManager::getInstance()->resetManager();
     videoExercises().resetManager();
     PersonalPlanAPIManager::getInstance()->reset();
 }

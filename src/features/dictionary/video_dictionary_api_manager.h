@@ -86,7 +86,8 @@ public:
 
 private:
     struct ListState {
-        // What the list and its file were last in step with. With none the file is not trusted, and the list is fetched.
+        // What the list and its file were last in step with. With none the file is not trusted, and the list is
+        // fetched.
         int stamp = ZorvicStructs::VideoDictionaryStructs::kNoStamp;
         unsigned revision = 0;
         // Counts adds and deletes alone.

@@ -41,7 +41,9 @@ bool PhraseActionsPanel::init(const PhraseInfoPanelStruct& phrase) {
     place(this, named("phrase_save", _saveButton), Anchor::BottomLeft, {rightOf(sound) + gap, 0});
 
     _commentsArea = named("phrase_comments", Layout::create({dp(kCommentsWidth), look.side}));
-    place(this, _commentsArea, Anchor::BottomLeft, {rightOf(_saveButton) + 3 * gap, 0})->onTap([this] { openComments(); });
+    place(this, _commentsArea, Anchor::BottomLeft, {rightOf(_saveButton) + 3 * gap, 0})->onTap([this] {
+        openComments();
+    });
     setCommentsCount(_phrase.get_comments_count());
     setWidth(rightOf(_commentsArea));
     return true;
@@ -123,8 +125,9 @@ void PhraseActionsPanel::confirmRemoval() {
     const int id = dictionary().getPhraseID(_phrase.phrase_en);
     if (id == VideoDictionaryAPIManager::kNoId) return;
     const auto remove = [this, id] {
-        _saveButton->send(
-            [id](auto onDone, auto onError) { dictionary().requestDeletePhrases({std::to_string(id)}, onDone, onError); });
+        _saveButton->send([id](auto onDone, auto onError) {
+            dictionary().requestDeletePhrases({std::to_string(id)}, onDone, onError);
+        });
     };
     NativeAlert::confirm({}, tr("dictionary_delete_phrase"), tr("cancel"), tr("delete"), guarded(this, remove));
 }

@@ -98,11 +98,12 @@ Node* PhraseInfoPanel::initExpressionLayout(float width, const WordBaseInfo& exp
 
     const float textWidth = width - button->getWidth() - gap();
     const bool hasTranslation = showsTranslations() && !expression.translation.empty();
-    Layout* texts = column(
-        textWidth, {wrapped(boldLabel(expression.word, QVFontSize::getM(), QVColor::getTurtleGreen()), textWidth),
-                    hasTranslation
-                        ? wrapped(regularLabel(expression.translation, QVFontSize::getM(), QVColor::getSteel()), textWidth)
-                        : nullptr});
+    Layout* texts =
+        column(textWidth,
+               {wrapped(boldLabel(expression.word, QVFontSize::getM(), QVColor::getTurtleGreen()), textWidth),
+                hasTranslation
+                    ? wrapped(regularLabel(expression.translation, QVFontSize::getM(), QVColor::getSteel()), textWidth)
+                    : nullptr});
 
     Layout* line = Layout::create({width, std::max(texts->getHeight(), button->getHeight())});
     pin(line, named("button", button), Anchor::TopLeft);

@@ -2,6 +2,8 @@
 
 #include "core/media/audio_player.h"
 #include "features/dictionary/rows/save_button.h"
+#include "model/learner/word_card.h"
+#include "ui/navigation/scene_manager.h"
 #include "ui/toolkit.h"
 
 namespace zorvic {
@@ -62,8 +64,9 @@ void WordInfoPanel::addButtons(PanelType type) {
     if (type != PanelType::WithDictionaryButton) return;
 
     const SaveButton::Look look{side, QVColor::getPaleGreyThree(), "icon_word_add.png", side / 2, dp(kSavedMarkHeight)};
-    _saveButton = SaveButton::create(
-        look, [this] { _saveButton->toggleWord(generateAddWordParameter(), word_added_callback, word_removed_callback); });
+    _saveButton = SaveButton::create(look, [this] {
+        _saveButton->toggleWord(generateAddWordParameter(), word_added_callback, word_removed_callback);
+    });
     pin(this, named("save", _saveButton), Anchor::TopLeft, {secondButtonX(), -margin()});
     updateWordStatus();
 }
@@ -111,10 +114,7 @@ void WordInfoPanel::openCard() {
     request.word = _word.word;
     request.expression_form = _word.baseWord;
     request.translation = _word.translation;
-    WordInfoScene* card = WordInfoScene::showWithRequest(request, true);
-    if (!card) return;
-    card->close_callback = word_info_scene_close_callback;
-    card->add_word_callback = guarded(this, [this](const std::string&) { updateWordStatus(); });
+    SceneManager::showSceneFromBottom(SceneType::WordInfo, {request});
 }
 
 void WordInfoPanel::setSelectMode(bool on) {
@@ -140,8 +140,9 @@ void WordInfoPanel::showSelection() {
     if (_checkIcon) std::exchange(_checkIcon, nullptr)->removeFromParent();
     if (!_selectMode) return;
     Sprite* icon =
-        _selected ? pictureOfWidth("personal_plan/week_day_checkbox_selected.png", dp(kCheckSide), QVColor::getTurtleGreen())
-                  : pictureOfWidth("personal_plan/week_day_checkbox.png", dp(kCheckSide), QVColor::getLightBlueGreyThree());
+        _selected
+            ? pictureOfWidth("personal_plan/week_day_checkbox_selected.png", dp(kCheckSide), QVColor::getTurtleGreen())
+            : pictureOfWidth("personal_plan/week_day_checkbox.png", dp(kCheckSide), QVColor::getLightBlueGreyThree());
     _checkIcon = place(this, named(_selected ? "checked" : "unchecked", icon), Anchor::Right,
                        {getWidth() - margin(), getHeight() - margin() - dp(kButtonSide) / 2});
 }

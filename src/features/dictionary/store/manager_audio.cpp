@@ -33,14 +33,12 @@ Downloads missingSounds(const std::vector<std::string>& urls, const std::string&
 
 void VideoDictionaryAPIManager::startCacheAudio(std::vector<std::string> urls) {
     if (urls.empty()) return;
-    runInBackground(
-        [urls = std::move(urls), path = CacheManager::getDataPath(DataType::SimpleAudio, {})] {
-            return missingSounds(urls, path);
-        },
-        [generation = AccountGeneration()](const Downloads& downloads) {
-            if (downloads.empty() || !generation.isCurrent()) return;
-            HttpRequestProgress::getInstance()->sendRequests(downloads, false);
-        });
+    runInBackground([urls = std::move(urls),
+                     path = CacheManager::getDataPath(DataType::SimpleAudio, {})] { return missingSounds(urls, path); },
+                    [generation = AccountGeneration()](const Downloads& downloads) {
+                        if (downloads.empty() || !generation.isCurrent()) return;
+                        HttpRequestProgress::getInstance()->sendRequests(downloads, false);
+                    });
 }
 
 bool VideoDictionaryAPIManager::isSoundCached(const std::string& url) {
