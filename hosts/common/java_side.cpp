@@ -212,9 +212,9 @@ void JavaSide::addOutsideServices() {
 
     // Sample identities, which the local service takes at their word: token, id, address and phone.
     const std::map<std::string, Java::Arguments> identities = {
-        {"FBHelper", {"sample-facebook-token", "1001", "facebook@example.com"}},
-        {"VKHelper", {"sample-vk-token", "2002", "vk@example.com", "+79001234567"}},
-        {"GPHelper", {"sample-google-code", "google@example.com"}},
+        {Java::kFacebook, {"sample-facebook-token", "1001", "facebook@example.com"}},
+        {Java::kVk, {"sample-vk-token", "2002", "vk@example.com", "+79001234567"}},
+        {Java::kGoogle, {"sample-google-code", "google@example.com"}},
     };
     for (const auto& [network, identity] : identities) {
         ignore(network, {"logout"});

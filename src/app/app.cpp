@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "account/sign_in/social_helper.h"
 #include "app/main_application.h"
 #include "base/log.h"
 #include "core/platform/natives.h"
@@ -10,6 +11,7 @@ namespace zorvic::App {
 void addNatives() {
     Engine::addNatives();
     registerCoreNatives();
+    SocialHelper::addNatives();
 }
 
 std::unique_ptr<Application> create() {

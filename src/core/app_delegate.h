@@ -14,6 +14,8 @@ public:
 
     // The features' share of ResetHelper::resetManagers, which is the one to call.
     virtual void resetFeatures() {}
+    // A sign-in has reset them: they fetch what they keep of the new user.
+    virtual void reloadFeatures() {}
     // Brings the cached items' progress up to date.
     virtual void startSync() {}
     // The service is back and knows the user.

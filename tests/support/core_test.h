@@ -19,6 +19,7 @@ namespace zorvic {
 class MockAppDelegate : public AppDelegate {
 public:
     MOCK_METHOD(void, resetFeatures, (), (override));
+    MOCK_METHOD(void, reloadFeatures, (), (override));
     MOCK_METHOD(void, startSync, (), (override));
     MOCK_METHOD(void, uploadOfflineRecords, (), (override));
     MOCK_METHOD(void, rebuildScreens, (), (override));

@@ -13,7 +13,6 @@ std::string getTID() {
 
 void setTID(const std::string& id) {
     KeyValues::setString(kSetting, percentEncode(id));
-    KeyValues::flush();
 }
 
 }  // namespace zorvic::AdTrackingManager

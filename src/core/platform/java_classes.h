@@ -17,9 +17,12 @@ constexpr const char* kOpenApp = "OpenAppHelper";
 constexpr const char* kPhoneNumber = "PhoneNumberHelper";
 constexpr const char* kSupportChat = "CarrotQuestHelper";
 
-// These two are singletons, reached through their static getInstance().
+// These are singletons, reached through their static getInstance().
 constexpr const char* kCookieStore = "CookieStore";
 constexpr const char* kOrientation = "DeviceOrientationHelper";
+constexpr const char* kFacebook = "FBHelper";
+constexpr const char* kGoogle = "GPHelper";
+constexpr const char* kVk = "VKHelper";
 
 // As `call`, on a singleton.
 template <class Result = void, class... Args>

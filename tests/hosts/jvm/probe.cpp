@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "account/sign_in/social_helper.h"
 #include "base/format.h"
 #include "base/text/encryption.h"
 #include "core/api/api_request.h"
@@ -70,10 +71,9 @@ void callOutsideServices() {
     }
     JavaAnalytics::identifyExponeaCustomer("1", "app", "e-mail", "name", "phone");
     CarrotQuestHelper::setUserProperties("e-mail", "name", "phone");
-    for (const char* network : {"FBHelper", "VKHelper", "GPHelper"}) {
-        Java::callOnInstance(network, "startLogin");
-        Java::callOnInstance(network, "logout");
-    }
+    using enum SocialHelper::SocialType;
+    for (const auto network : {Facebook, VK, Google}) SocialHelper::startLogin(network);
+    SocialHelper::logout();
 }
 
 void callPlayers() {
