@@ -16,6 +16,8 @@ zorvic_setting(ZORVIC_APP_ID_GOOGLE "com.zorvic.english" "Application id of the 
 zorvic_setting(ZORVIC_APP_ID_HUAWEI "com.zorvic.english.huawei" "Application id of the Huawei store build")
 zorvic_setting(ZORVIC_JAVA_PACKAGE "com.zorvic.english" "Package of the Java classes that the library calls")
 zorvic_setting(ZORVIC_ACTIVATION_PATH "/api2/user/activation" "Path of the activation check")
+zorvic_setting(ZORVIC_TEACHER_APP_ID "com.zorvic.teacher" "Store application id of the companion teacher app")
+zorvic_setting(ZORVIC_TEACHER_APP_NAME "Zorvic Teacher" "Name of the companion teacher app in analytics")
 zorvic_setting(ZORVIC_PODCAST_DIALOGUE_HOST "Oliver" "First name of the host of the podcast dialogues")
 zorvic_setting(ZORVIC_PODCAST_SONG_HOST "Анной" "Host of the podcast song series, in the Russian instrumental case")
 

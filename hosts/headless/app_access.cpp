@@ -1,27 +1,52 @@
 #include "hosts/headless/app_access.h"
 
+#include <cstdlib>
+
+#include "ui/navigation/registry.h"
+#include "ui/navigation/zorvic_english_base_scene.h"
+
 namespace zorvic::AppAccess {
 
-std::optional<int> screenType(const std::string&) {
-    return std::nullopt;
+std::optional<int> screenType(const std::string& numberOrName) {
+    if (const auto type = sceneTypeNamed(numberOrName)) return static_cast<int>(*type);
+    const int number = std::atoi(numberOrName.c_str());
+    if (std::to_string(number) != numberOrName || sceneTypeName(SceneType{number}).empty()) return std::nullopt;
+    return number;
 }
+
 std::string screenName(int type) {
-    return std::to_string(type);
+    return std::string(sceneTypeName(SceneType{type}));
 }
+
 std::vector<int> registeredScreens() {
-    return {};
+    std::vector<int> types;
+    for (const auto& [type, screen] : registry().screens.all()) types.push_back(static_cast<int>(type));
+    return types;
 }
+
 int currentScreen() {
-    return -1;
+    const auto shown = SceneManager::getScreensAndSheets();
+    return shown.empty() ? -1 : static_cast<int>(shown.back()->getSceneType());
 }
+
 std::vector<Node*> screens() {
-    return {};
+    const auto shown = SceneManager::getScreensAndSheets();
+    return {shown.begin(), shown.end()};
 }
+
 bool isInputLocked() {
-    return false;
+    return !SceneManager::isAllEnabled();
 }
-bool open(int) {
-    return false;
+
+bool open(int type) {
+    const Registry::Screen* screen = registry().screens.find(SceneType{type});
+    if (!screen) return false;
+    if (screen->isSheet) {
+        SceneManager::showSceneFromBottom(SceneType{type});
+    } else {
+        SceneManager::loadScene(SceneType{type});
+    }
+    return true;
 }
 
 }  // namespace zorvic::AppAccess

@@ -22,6 +22,7 @@
 #include "engine/scene/stage.h"
 #include "engine/storage/paths.h"
 #include "features/dictionary/video_dictionary_api_manager.h"
+#include "ui/navigation/scene_manager.h"
 
 namespace zorvic {
 namespace {
@@ -100,6 +101,7 @@ void MainApplication::startQVApplication() {
 }
 
 void MainApplication::applicationDidEnterBackground() {
+    SceneManager::applicationDidEnterBackground();
     HttpRequestProgress::getInstance()->stopAllDownloads();
     Stage::stopFrameLoop();
 }
@@ -114,6 +116,7 @@ void MainApplication::applicationWillEnterForeground() {
     refreshUser(onUserRefreshedInForeground);
 
     Stage::startFrameLoop();
+    SceneManager::applicationWillEnterForeground();
 }
 
 }  // namespace zorvic

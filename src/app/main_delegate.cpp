@@ -5,6 +5,7 @@
 #include "app/sync_helper.h"
 #include "features/dictionary/video_dictionary_api_manager.h"
 #include "features/video_exercises/data/virir_uvuruzs_api_manager.h"
+#include "ui/navigation/scene_manager.h"
 
 namespace zorvic {
 
@@ -22,6 +23,35 @@ void MainDelegate::startSync() {
 void MainDelegate::uploadOfflineRecords() {
     videoExercises().sendOfflineProgress();
     GoalManager::getInstance()->sendDataToServer(true);
+}
+
+void MainDelegate::rebuildScreens() {
+    SceneManager::initBaseScene();
+    SceneManager::loadFirstScene();
+}
+
+void MainDelegate::showSignInScreen() {
+    SceneManager::loadScene(SceneType::LoginStart);
+}
+
+void MainDelegate::updateBurgerMenu() {
+    SceneManager::updateBurgerMenu();
+}
+
+void MainDelegate::showMinVersionPopup(const std::string& version) {
+    SceneManager::showMinVersionPopup(version);
+}
+
+void MainDelegate::showPopup(Node* popup) {
+    SceneManager::showPopup(popup);
+}
+
+void MainDelegate::updateOrientation() {
+    SceneManager::updateOrientation();
+}
+
+bool MainDelegate::openStoredLink() {
+    return SceneManager::loadSceneFromOpenURL().handled;
 }
 
 }  // namespace zorvic

@@ -10,6 +10,14 @@ public:
     void resetFeatures() override;
     void startSync() override;
     void uploadOfflineRecords() override;
+
+    void rebuildScreens() override;
+    void showSignInScreen() override;
+    void updateBurgerMenu() override;
+    void showMinVersionPopup(const std::string& version) override;
+    void showPopup(Node* popup) override;
+    void updateOrientation() override;
+    bool openStoredLink() override;
 };
 
 }  // namespace zorvic

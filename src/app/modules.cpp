@@ -1,7 +1,12 @@
 #include "app/modules.h"
 
+#include "ui/navigation/registry.h"
+#include "ui/navigation/sheets/about_sheets.h"
+
 namespace zorvic {
 
-void registerModules() {}
+void registerModules() {
+    registerAboutSheets(registry());
+}
 
 }  // namespace zorvic

@@ -49,6 +49,7 @@ bool isLoginScene(SceneType type);
 // Whether the stacked screens, and whether anything at all, takes touches.
 void setContentEnable(bool enabled);
 void setAllEnable(bool enabled);
+bool isAllEnabled();
 
 // The top of the stack: null and None when it is empty. A screen that is still being made is not on it.
 ZorvicEnglishBaseScene* getCurrLayer();

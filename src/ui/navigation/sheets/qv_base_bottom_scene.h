@@ -44,16 +44,16 @@ protected:
     void attachScrollToBottom(bool toBottom);
 
     // A picture and a centred text, in the order of the arguments.
-    static Layout* createInfoBlock(float width, const std::string& picture, float pictureWidth,
-                                   const std::string& text);
-    static Layout* createInfoBlock(float width, const std::string& text, const std::string& picture,
-                                   float pictureWidth);
-    static Layout* createInfoBlock(float width, const std::string& picture, float pictureWidth, const std::string& text,
+    static Layout* createInfoBlock(float width, const std::string& file, float pictureWidth, const std::string& text);
+    static Layout* createInfoBlock(float width, const std::string& text, const std::string& file, float pictureWidth);
+    static Layout* createInfoBlock(float width, const std::string& file, float pictureWidth, const std::string& text,
                                    bool pictureOnTop);
 
     DynamicLoadingScrollView* bodyScroll = nullptr;
 
 private:
+    void centreOnBody(Node* node) const;
+
     bool _isClosing = false;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/layout.h"
-#include "ui/navigation/style.h"
+#include "ui/style/colors.h"
 
 namespace zorvic {
 
@@ -38,13 +38,13 @@ public:
     void setCaption(int index, const std::string& text);
     void forceUpdateCurrentCaption();
 
-    // The buttons are named "back", "close", "menu", "search", "right" and "like".
+    // Their icons are named "back", "close", "menu", "search", "right" and "like".
     TopPanel* addBackButton(bool cross = false);
     TopPanel* addCloseBtn();
     TopPanel* addBurgerMenuButton(Color color = QVColor::getDarkGreyBlue());
     // `iconScale` is the picture's share of the panel's height.
-    TopPanel* addSearchButton(Callback onPress, const std::string& picture, float iconScale);
-    TopPanel* addRightButton(Callback onPress, const std::string& picture, float iconScale,
+    TopPanel* addSearchButton(Callback onPress, const std::string& file, float iconScale);
+    TopPanel* addRightButton(Callback onPress, const std::string& file, float iconScale,
                              Color color = QVColor::getDarkGreyBlue());
     // Offline it only shows a hint.
     TopPanel* addLikeButton(ZorvicStructs::SyncParameterState state, std::function<void(bool liked)> onChange);
@@ -54,7 +54,7 @@ private:
     Label* createTitle(const CaptionParams& caption) const;
     void layOutDropdown(Label* title);
     void layOutArrows(Label* title, int index);
-    Widget* createArrowButton(const std::string& picture, const std::string& name, int target);
+    Widget* createArrowButton(const std::string& file, const std::string& name, int target);
     void openCaptionList(Node* arrow);
     void switchToCaption(int index);
 
