@@ -75,4 +75,9 @@ void CirclePercentNode::setPercent(int percent, Color textColor, bool showText, 
     if (showText) pin(this, createNumber(percent, textColor, diameter));
 }
 
+void CirclePercentNode::showProgress(int percent) {
+    setVisible(percent >= 1);
+    if (isVisible()) setPercent(percent, Color::Black, false, false);
+}
+
 }  // namespace zorvic

@@ -14,6 +14,8 @@ public:
     // A white text colour puts a dark disc under the ring. The dezozave style is thinner, always green, and stays a
     // ring at 100, where the other becomes the finished picture.
     void setPercent(int percent, Color textColor, bool showText, bool dezozaveStyle);
+    // As cards show it: without a figure, and hidden below 1.
+    void showProgress(int percent);
 };
 
 }  // namespace zorvic

@@ -142,13 +142,17 @@ protected:
     bool _is_preparing_download = false;
 
 private:
+    void downloadImage();
     void fitImage();
     void addPanelLine(Node* parent, Size size, Vec2 anchor);
     Layout* addCounter(const std::string& name, const std::string& icon, Vec2 iconAnchor);
     void showCount(Layout* counter, int count, Color color);
     void lineUpControls();
-    void showSaveIcon(const std::string& name, Color color);
+    void showSaveIcon(const std::string& name, const std::string& file, Color color);
     void showSaveProgress();
+    void setSaveLook(Node* look);
+
+    Node* _save_look = nullptr;
 };
 
 }  // namespace zorvic

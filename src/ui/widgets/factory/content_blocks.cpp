@@ -14,7 +14,6 @@ namespace {
 constexpr int kDifficultyBars = 3;
 constexpr Color kEasyColor{123, 192, 122};
 constexpr Color kMediumColor{255, 199, 84};
-constexpr Color kHardColor{229, 119, 109};
 constexpr Color kUnlitColor{214, 214, 214};
 
 // From one flag to the next, as a share of a flag's width.
@@ -23,12 +22,6 @@ constexpr float kAvatarSide = 70;
 
 // The user may have changed their photo elsewhere, so it is fetched anew until it has loaded once in this run.
 bool hasLoadedOwnAvatar = false;
-
-std::string phraseCountText(int count) {
-    if (count == 0) return "";
-    const auto forms = LocalizationAPIManager::getInstance()->getPluralString("phrases_plural");
-    return std::to_string(count) + " " + ZorvicStringUtils::getStringForPlural(count, forms);
-}
 
 // Difficulty, accents and phrase count.
 Layout* createTaskFacts(const TaskDescription& task) {
@@ -57,6 +50,12 @@ Layout* createAuthorRow(float width, const TaskDescription& task) {
 
 }  // namespace
 
+std::string phraseCountText(int count) {
+    if (count == 0) return "";
+    const auto forms = LocalizationAPIManager::getInstance()->getPluralString("phrases_plural");
+    return std::to_string(count) + " " + ZorvicStringUtils::getStringForPlural(count, forms);
+}
+
 SpriteUrl* createUserAvatar(int userId, Size size, Vec2 anchor) {
     const std::string id = std::to_string(userId);
     const bool isOwn = userId == currentUserId();
@@ -74,8 +73,11 @@ SpriteUrl* createUserAvatar(int userId, Size size, Vec2 anchor) {
 }
 
 Layout* createDifficultLayout(int difficulty, int height) {
-    const Color lit = difficulty == 1 ? kEasyColor : difficulty == kDifficultyBars ? kHardColor : kMediumColor;
-    const int barWidth = static_cast<int>(height * 0.3);
+    return createDifficultLayout(difficulty, height, static_cast<int>(height * 0.3), kHardColor);
+}
+
+Layout* createDifficultLayout(int difficulty, int height, int barWidth, Color hardColor) {
+    const Color lit = difficulty == 1 ? kEasyColor : difficulty == kDifficultyBars ? hardColor : kMediumColor;
     const int step = static_cast<int>(barWidth * 1.5);
     Layout* bars = Layout::create({4 * barWidth, height});
     for (int index = 0; index < kDifficultyBars; ++index) {

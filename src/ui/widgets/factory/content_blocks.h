@@ -11,11 +11,17 @@
 
 namespace zorvic::CustomWidgets {
 
+// "12 phrases"; empty for none.
+std::string phraseCountText(int count);
+
 // The user's photo in a circle; transparent, at the same size, until it arrives or when there is none.
 SpriteUrl* createUserAvatar(int userId, Size size, Vec2 anchor = Anchor::Center);
 
+constexpr Color kHardColor{229, 119, 109};
+
 // Three bars, of which `difficulty` are lit.
 Layout* createDifficultLayout(int difficulty, int height);
+Layout* createDifficultLayout(int difficulty, int height, int barWidth, Color hardColor);
 // Overlapping flags.
 Layout* createAccentsLayout(float height, const std::vector<ZorvicStructs::FilterAccent>& accents);
 

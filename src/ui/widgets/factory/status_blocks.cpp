@@ -41,6 +41,11 @@ Layout* createNoConnectionLayout(Size size, std::function<void()> onRetry, const
     return panel;
 }
 
+Layout* createNoConnectionLayout(Size size, std::function<void()> onRetry, Color color) {
+    return createNoConnectionLayout(size, std::move(onRetry), tr("no_connection_title"), tr("no_connection_subtitle"),
+                                    color, color, color, true);
+}
+
 Layout* createState(float height, float maxIconHeight, const std::string& icon, const std::string& title,
                     const std::string& text, const std::string& buttonCaption, Color buttonColor,
                     std::function<void()> onButton) {

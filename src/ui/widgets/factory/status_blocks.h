@@ -15,6 +15,8 @@ namespace zorvic::CustomWidgets {
 Layout* createNoConnectionLayout(Size size, std::function<void()> onRetry, const std::string& title,
                                  const std::string& subtitle, Color titleColor, Color subtitleColor, Color iconColor,
                                  bool removeOnRetry);
+// The usual one: the standard texts in one colour, leaving after a retry.
+Layout* createNoConnectionLayout(Size size, std::function<void()> onRetry, Color color);
 
 // An empty state, as wide as the screen: picture, title, text and one button.
 Layout* createState(float height, float maxIconHeight, const std::string& icon, const std::string& title,
