@@ -89,7 +89,7 @@ void DownloadWidget::showDownloading(int percent) {
         const int now = _get_download_progress_callback();
         isDownloading(now) ? ring->setPercent(now) : updateUI();
     };
-    runAction(act::repeatForever(act::sequence({act::call(refresh), act::delay(kRefreshSeconds)})).withTag(kRefreshTag));
+    runAction(act::repeatForever(act::sequence({act::call(refresh), act::delay(kRefreshSeconds)})).tagged(kRefreshTag));
 
     const auto cancel = [this] {
         setTouchEnabled(false);

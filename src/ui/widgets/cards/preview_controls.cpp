@@ -122,7 +122,7 @@ void Preview::showSaveProgress() {
     _save->getChildByName<DownloadRing>(kRingName)->setPercent(_params.download_progress);
     if (hasAction(kPollTag)) return;
     const auto poll = [this] { setDownloadProgress(getDownloadProgress()); };
-    runAction(act::repeatForever(act::sequence({act::call(poll), act::delay(kPollSeconds)})).withTag(kPollTag));
+    runAction(act::repeatForever(act::sequence({act::call(poll), act::delay(kPollSeconds)})).tagged(kPollTag));
 }
 
 void Preview::setSaveLook(Node* look) {
