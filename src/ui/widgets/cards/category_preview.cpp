@@ -28,8 +28,9 @@ bool CategoryPreview::init(float width, const std::string& subtitle, const std::
 
     const float margin = indent(2);
     const float textWidth = width - dp(kRightArea) - dp(kCircleSide) - 2 * margin;
-    Layout* texts = column(textWidth, {wrapped(boldLabel(title, QVFontSize::getM()), textWidth),
-                                       wrapped(regularLabel(subtitle, QVFontSize::getM(), QVColor::getSteel()), textWidth)});
+    Layout* texts =
+        column(textWidth, {wrapped(boldLabel(title, QVFontSize::getM()), textWidth),
+                           wrapped(regularLabel(subtitle, QVFontSize::getM(), QVColor::getSteel()), textWidth)});
     setContentSize({width, texts->getHeight() + 2 * margin});
     pin(this, texts, Anchor::Left, {margin, 0});
 

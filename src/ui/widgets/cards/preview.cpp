@@ -150,7 +150,8 @@ void Preview::setupTypeAbout() {
     _type_about = RoundedBox::create({text->getWidth() + 2 * _indent, text->getHeight() + _indent}, plainDp(6),
                                      Color::Black.withAlpha(215));
     pin(_type_about, text);
-    place(this, _type_about, Anchor::BottomLeft, {_indent, (_caption ? topOf(_caption) : _panel_size.height) + _indent});
+    place(this, _type_about, Anchor::BottomLeft,
+          {_indent, (_caption ? topOf(_caption) : _panel_size.height) + _indent});
 }
 
 void Preview::setupDifficult() {

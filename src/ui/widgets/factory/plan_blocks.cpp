@@ -68,15 +68,15 @@ Layout* createLevelPage(const Level& level, float width) {
 
 ColorButton* createLevelArrow(const std::string& name, const std::string& icon, std::function<void()> onPress) {
     const float side = QVSizes::getDefaultBtnHeight();
-    ColorButton* arrow = ColorButton::createWithOption({side, side},
-                                                       {.corner_radius = QVSizes::getDefaultCornerRadius() / 2,
-                                                        .pressed_color = QVColor::getCloudyBlueThree(),
-                                                        .border_color = QVColor::getCloudyBlueThree(),
-                                                        .icon = icon,
-                                                        .icon_height_ratio = 0.3f,
-                                                        .icon_color = QVColor::getDarkGreyBlue(),
-                                                        .icon_left = false,
-                                                        .icon_centered = true});
+    ColorButton* arrow =
+        ColorButton::createWithOption({side, side}, {.corner_radius = QVSizes::getDefaultCornerRadius() / 2,
+                                                     .pressed_color = QVColor::getCloudyBlueThree(),
+                                                     .border_color = QVColor::getCloudyBlueThree(),
+                                                     .icon = icon,
+                                                     .icon_height_ratio = 0.3f,
+                                                     .icon_color = QVColor::getDarkGreyBlue(),
+                                                     .icon_left = false,
+                                                     .icon_centered = true});
     arrow->onTap(std::move(onPress));
     return named(name, arrow);
 }

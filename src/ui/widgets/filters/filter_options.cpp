@@ -35,16 +35,15 @@ constexpr FixedOption kVideoCategories[] = {
 };
 
 // The service knows genres by these names, whatever the interface language.
-constexpr const char* kBookGenres[] = {"Мелодрама", "Юмор. Сатира", "Фантастика и фэнтези", "Детектив", "Приключения",
-                                       "Драма", "Детская литература", "Триллер. Ужасы", "История"};
+constexpr const char* kBookGenres[] = {"Мелодрама",          "Юмор. Сатира",   "Фантастика и фэнтези",
+                                       "Детектив",           "Приключения",    "Драма",
+                                       "Детская литература", "Триллер. Ужасы", "История"};
 
 // Books and podcasts offer only the first few.
 constexpr size_t kCommonAccents = 3;
 constexpr FixedOption kAccents[] = {
-    {"filterLeftMenuIcon/accent_all.png", "any_accent", "0"},
-    {"filterLeftMenuIcon/en.png", "uk_accent", "1"},
-    {"filterLeftMenuIcon/us.png", "us_accent", "2"},
-    {"filterLeftMenuIcon/au.png", "au_accent", "3"},
+    {"filterLeftMenuIcon/accent_all.png", "any_accent", "0"}, {"filterLeftMenuIcon/en.png", "uk_accent", "1"},
+    {"filterLeftMenuIcon/us.png", "us_accent", "2"},          {"filterLeftMenuIcon/au.png", "au_accent", "3"},
     {"filterLeftMenuIcon/ir.png", "ir_accent", "4"},
 };
 constexpr FixedOption kOtherAccent{"filterLeftMenuIcon/other_accent.png", "podcasts_other_accent", "5"};
@@ -123,11 +122,16 @@ bool isDictionary(const APIManager& manager) {
 
 List topics(FilterPanel::PanelType type) {
     switch (type) {
-        case FilterPanel::VIDEO: return inWords(kVideoCategories);
-        case FilterPanel::GRAMMAR: return teachers();
-        case FilterPanel::PODCASTS: return podcastCategories();
-        case FilterPanel::BOOKS: return bookGenres();
-        default: return {};
+        case FilterPanel::VIDEO:
+            return inWords(kVideoCategories);
+        case FilterPanel::GRAMMAR:
+            return teachers();
+        case FilterPanel::PODCASTS:
+            return podcastCategories();
+        case FilterPanel::BOOKS:
+            return bookGenres();
+        default:
+            return {};
     }
 }
 

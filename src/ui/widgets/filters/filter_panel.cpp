@@ -17,14 +17,22 @@ constexpr int kGrammarRubric = 4;
 
 FilterPanel::PanelType panelTypeOf(ManagerType type) {
     switch (type) {
-        case ManagerType::VideoExercises: return FilterPanel::VIDEO;
-        case ManagerType::Grammar: return FilterPanel::GRAMMAR;
-        case ManagerType::Translations: return FilterPanel::TRANSLATES;
-        case ManagerType::Podcasts: return FilterPanel::PODCASTS;
-        case ManagerType::Dictionary: return FilterPanel::DICTIONARY;
-        case ManagerType::Books: return FilterPanel::BOOKS;
-        case ManagerType::Dialogues: return FilterPanel::DIALOGUES;
-        default: return FilterPanel::NONE;
+        case ManagerType::VideoExercises:
+            return FilterPanel::VIDEO;
+        case ManagerType::Grammar:
+            return FilterPanel::GRAMMAR;
+        case ManagerType::Translations:
+            return FilterPanel::TRANSLATES;
+        case ManagerType::Podcasts:
+            return FilterPanel::PODCASTS;
+        case ManagerType::Dictionary:
+            return FilterPanel::DICTIONARY;
+        case ManagerType::Books:
+            return FilterPanel::BOOKS;
+        case ManagerType::Dialogues:
+            return FilterPanel::DIALOGUES;
+        default:
+            return FilterPanel::NONE;
     }
 }
 
