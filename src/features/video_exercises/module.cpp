@@ -1,9 +1,39 @@
 #include "features/video_exercises/module.h"
 
+#include "features/video_exercises/catalogue/virir_uvuruzs_list_scene.h"
+#include "features/video_exercises/catalogue/viriruvuruz_preview.h"
+#include "features/video_exercises/catalogue/viriruvuruz_search_scene.h"
+#include "features/video_exercises/data/virir_uvuruzs_api_manager.h"
+#include "features/video_exercises/open_exercise.h"
+#include "features/video_exercises/pages/viriruvuruz_finish_scene.h"
+#include "features/video_exercises/pages/viriruvuruz_phrases_list_scene.h"
 #include "ui/navigation/registry.h"
 
 namespace zorvic {
+namespace {
 
-void registerVideoExercises([[maybe_unused]] Registry& registry) {}
+Registry::FeedCard readFeedCard(const ZorvicStructs::NewContentPreviewInfo& entry) {
+    const ViriruvuruzPreviewInfo preview = ZorvicStructs::ViriruvuruzStructs::parseViriruvuruzPreview(entry.data);
+    return {preview.syncInfo.id, [preview, date = entry.pubDate](float width) {
+                return ViriruvuruzPreview::create(width, preview, OpenExercise::fromList, {}, false, date);
+            }};
+}
+
+void countComments(const std::string& id, int phraseIndex, int change) {
+    videoExercises().changeCommentCount(id, phraseIndex, change);
+}
+
+}  // namespace
+
+void registerVideoExercises(Registry& registry) {
+    registry.addScreen<VirirUvuruzsListScene>(SceneType::VideoCatalogue);
+    registry.addScreen<ViriruvuruzSearchScene>(SceneType::VideoSearch);
+    registry.addScreen<ViriruvuruzFinishScene>(SceneType::VideoFinish);
+    registry.addScreen<ViriruvuruzPhrasesListScene>(SceneType::VideoPhrases);
+
+    registry.addLink("vp", SceneType::VideoCatalogue, OpenExercise::fromLink);
+    registry.feedCards.add(ZorvicStructs::NewContentType::Video, readFeedCard);
+    registry.commentCounters.add(CommentType::Viriruvuruz, countComments);
+}
 
 }  // namespace zorvic
