@@ -112,7 +112,7 @@ protected:
 };
 
 TEST_F(Catalogue, BuildsCardsLazilyKeepsItsPlaceAndAddsNoCardTwice) {
-    serveItems(5);
+    serveItems(8);
     DynamicLoadingScrollView* list = open()->scroll;
     EXPECT_GT(list->getPendingCount(), 0u);
     EXPECT_FLOAT_EQ(findShown("item100")->getParent()->getWidth(), visibleWidth() - indent(2));
@@ -131,8 +131,8 @@ TEST_F(Catalogue, BuildsCardsLazilyKeepsItsPlaceAndAddsNoCardTwice) {
         rest();
     }
     ASSERT_EQ(loads(), 2u);
-    EXPECT_THAT(server.requests("/list")[1].target, HasSubstr("offset=5"));
-    EXPECT_EQ(list->getAutopositionChildren().size() + list->getPendingCount(), 5u);
+    EXPECT_THAT(server.requests("/list")[1].target, HasSubstr("offset=8"));
+    EXPECT_EQ(list->getAutopositionChildren().size() + list->getPendingCount(), 8u);
     EXPECT_FALSE(list->isLoading());
 }
 

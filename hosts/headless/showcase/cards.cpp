@@ -64,17 +64,18 @@ ZorvicStructs::PersonalPlan::PlanConfig& samplePlan() {
 
 const Showcase kCards("cards", [](Layout* page) {
     const float width = visibleWidth() - indent(2);
-    const Preview::Params full{.difficulty = 3,
-                               .accents = {FilterAccent::British, FilterAccent::American},
-                               .title = "A title so long that it takes two lines and is still cut short at their end",
-                               .type_about = tr("interview"),
-                               .user_progress = 40,
-                               .phrases_count = 24,
-                               .comments_count = 12,
-                               .likes_count = 345,
-                               .is_liked = true,
-                               .download_progress = 57,
-                               .show_preview_type = true};
+    const Preview::Params full{
+        .difficulty = 3,
+        .accents = {FilterAccent::British, FilterAccent::American},
+        .title = "A title so long that it takes two whole lines and is still cut short at the end of them",
+        .type_about = tr("interview"),
+        .user_progress = 40,
+        .phrases_count = 24,
+        .comments_count = 12,
+        .likes_count = 345,
+        .is_liked = true,
+        .download_progress = 57,
+        .show_preview_type = true};
     const Preview::Params plain{.title = "At the station", .phrases_count = 1, .is_branching = true};
     stackDown(page,
               {createInitialized<SampleCard>(width, full), createInitialized<SampleCard>(width, plain),
