@@ -135,6 +135,22 @@ void fillDemoDictionary(Site& site, Lexicon& lexicon) {
     for (const WordSource source : kDemoPhrases) savePhrase(site.db(), kDemoUser, source);
 }
 
+/// Saves entries as another device would, and lists what the user has then.
+Reply controlDictionary(Call& call, Lexicon& lexicon) {
+    const UserId user = call.requiredInteger("user_id");
+    if (const auto word = lexicon.find(call.text("word"))) saveWord(call.db, user, *word, {}, call.now());
+    for (int64_t id = 1; id <= call.integer("fill", 0); ++id) {
+        if (const auto word = lexicon.findById(id)) saveWord(call.db, user, *word, {}, call.now());
+    }
+    if (const int64_t post = call.integer("post_id", -1); post != -1) {
+        savePhrase(call.db, user, {post, call.integer("piece_index", 0)});
+    }
+    return call.db.rows(R"(
+        SELECT word AS text FROM saved_words WHERE user_id = ? UNION ALL
+        SELECT english FROM saved_phrases JOIN phrases USING (post_id, piece_index) WHERE user_id = ?)",
+                        {user, user});
+}
+
 }  // namespace
 
 void addDictionary(Site& site) {
@@ -159,6 +175,7 @@ void addDictionary(Site& site) {
     site.get("/api2/userDictionary/getAllPhrases", listPhrases);
     site.get("/api2/userDictionary/addPhrase", addPhrase);
     site.post("/api2/userDictionary/deletePhrases", deletePhrases);
+    site.control("dictionary", with(lexicon, controlDictionary));
 }
 
 }  // namespace zorvic::service
