@@ -1,5 +1,6 @@
 #include "app/modules.h"
 
+#include "features/dictionary/module.h"
 #include "features/video_exercises/module.h"
 #include "ui/navigation/registry.h"
 #include "ui/navigation/sheets/about_sheets.h"
@@ -7,6 +8,7 @@
 namespace zorvic {
 
 void registerModules() {
+    registerDictionary(registry());
     registerAboutSheets(registry());
     registerVideoExercises(registry());
 }

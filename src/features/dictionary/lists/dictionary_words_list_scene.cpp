@@ -180,7 +180,8 @@ void DictionaryWordsListScene::showPhrases() {
 void DictionaryWordsListScene::setEmptyScroll() {
     // Deleting every built row leaves the queued ones to come.
     if (hasCards() || scroll->getPendingCount() > 0) return;
-    setEmptyScrollText(currentCatalog() == CatalogType::Words ? tr("dictionary_no_words") : tr("dictionary_no_phrases"));
+    setEmptyScrollText(currentCatalog() == CatalogType::Words ? tr("dictionary_no_words")
+                                                              : tr("dictionary_no_phrases"));
 }
 
 void DictionaryWordsListScene::updateContentIfNeed() {
