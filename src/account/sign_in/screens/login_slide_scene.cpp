@@ -46,8 +46,10 @@ SlideMetrics slideMetrics() {
 Widget* createAccountLink(Size size) {
     Label* question = regularLabel(tr("already_have_account") + " ", QVFontSize::getM(), Color::White);
     Label* answer = boldLabel(tr("login_start_enter"), QVFontSize::getM(), Color::White);
+    std::vector<Node*> parts = {question, LoginStyle::underlined(answer)};
+    if (currentLanguage() == "ar") std::ranges::reverse(parts);
     Widget* link = CustomWidgets::createWidgetTouchable(size);
-    shrinkToWidth(pin(link, row({question, LoginStyle::underlined(answer)})), size.width);
+    shrinkToWidth(pin(link, row(parts)), size.width);
     return link;
 }
 
@@ -128,8 +130,8 @@ void LoginSlideScene::finishSwipe() {
 
     Node* container = _scroll_view->getInnerContainer();
     container->stopActionByTag(kSnapTag);
-    container->runAction(act::easeExponentialOut(act::moveTo(kSnapSeconds, {-getWidth() * _current_page, position.y})),
-                         kSnapTag);
+    const Vec2 page{-getWidth() * _current_page, position.y};
+    container->runAction(act::easeExponentialOut(act::moveTo(kSnapSeconds, page)).tagged(kSnapTag));
 }
 
 void LoginSlideScene::startLogin(const std::string& action) {
