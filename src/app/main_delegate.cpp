@@ -16,6 +16,11 @@ void MainDelegate::resetFeatures() {
     PersonalPlanAPIManager::getInstance()->reset();
 }
 
+void MainDelegate::reloadFeatures() {
+    VideoDictionaryAPIManager::getInstance()->requestUserWords();
+    VideoDictionaryAPIManager::getInstance()->requestDictionaryPhrases();
+}
+
 void MainDelegate::startSync() {
     SyncHelper::startSync();
 }

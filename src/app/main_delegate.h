@@ -8,6 +8,7 @@ namespace zorvic {
 class MainDelegate : public AppDelegate {
 public:
     void resetFeatures() override;
+    void reloadFeatures() override;
     void startSync() override;
     void uploadOfflineRecords() override;
 

@@ -2,6 +2,7 @@
 
 #include "features/dictionary/module.h"
 #include "features/video_exercises/module.h"
+#include "account/module.h"
 #include "ui/navigation/registry.h"
 #include "ui/navigation/sheets/about_sheets.h"
 
@@ -10,6 +11,7 @@ namespace zorvic {
 void registerModules() {
     registerDictionary(registry());
     registerAboutSheets(registry());
+    registerAccount(registry());
     registerVideoExercises(registry());
 }
 
