@@ -1,8 +1,8 @@
 #include "app/modules.h"
 
+#include "account/module.h"
 #include "features/dictionary/module.h"
 #include "features/video_exercises/module.h"
-#include "account/module.h"
 #include "ui/navigation/registry.h"
 #include "ui/navigation/sheets/about_sheets.h"
 

@@ -16,10 +16,18 @@ struct Slide {
 };
 
 constexpr Slide kSlides[] = {
-    {.titleKey = "login_slide1_title_v4", .picture = "tutorial_slide/01.png", .screenName = "01.01 welcome: тренировки"},
-    {.titleKey = "login_slide2_title_v4", .picture = "tutorial_slide/02.png", .screenName = "01.02 welcome: обучение по личному плану"},
-    {.titleKey = "login_slide3_title_v4", .picture = "tutorial_slide/03.png", .screenName = "01.03 welcome: расширение словарного запаса"},
-    {.titleKey = "login_slide4_title_v4", .picture = "tutorial_slide/04.png", .screenName = "01.04 welcome: занятия доступны даже без интернета"},
+    {.titleKey = "login_slide1_title_v4",
+     .picture = "tutorial_slide/01.png",
+     .screenName = "01.01 welcome: тренировки"},
+    {.titleKey = "login_slide2_title_v4",
+     .picture = "tutorial_slide/02.png",
+     .screenName = "01.02 welcome: обучение по личному плану"},
+    {.titleKey = "login_slide3_title_v4",
+     .picture = "tutorial_slide/03.png",
+     .screenName = "01.03 welcome: расширение словарного запаса"},
+    {.titleKey = "login_slide4_title_v4",
+     .picture = "tutorial_slide/04.png",
+     .screenName = "01.04 welcome: занятия доступны даже без интернета"},
 };
 constexpr int kPageCount = std::size(kSlides);
 
