@@ -54,7 +54,10 @@ void LocalizationPopup::showContent() {
     }
     setBackgroundContentSize(dp(588, 294 + kRowHeight * std::min(codes.size(), kMaxRowsShown)));
     addRoundedCorners();
-    const float barHeight = addPopUpCloseBtn(dp(75), Color::White, 0.5f)->getHeight();
+    Node* cross = addPopUpCloseBtn(dp(75), Color::White, 0.5f);
+    // At its usual distance from the corner, the white cross would reach below the bar.
+    cross->setPosition(getBackgroundSize().at(Anchor::TopRight));
+    const float barHeight = cross->getHeight();
     addTopBar(barHeight);
 
     Layout* body = Layout::create({background->getWidth(), background->getHeight() - barHeight});

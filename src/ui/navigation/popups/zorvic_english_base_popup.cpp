@@ -103,7 +103,7 @@ Widget* ZorvicEnglishBasePopup::addPopUpCloseBtn(float size, Color color, float 
     button->onTap([this] { back(); });
     button->setLocalZOrder(kCrossZOrder);
     place(button, picture("cross_thin.png", size * scale, color), Anchor::TopRight, Vec2{size, size} * 0.75f);
-    return pin(background, button, Anchor::TopRight);
+    return pin(background, button, Anchor::TopRight, -Vec2{size, size} / 3);
 }
 
 void ZorvicEnglishBasePopup::setPopupColor(Color color) {
