@@ -48,12 +48,12 @@ private:
         SettingsBaseBottomScene::showContent();
         const auto value = [this](int number) { reports.push_back(number); };
         const auto state = [this](int index, bool on) { reports.push_back((on ? 100 : 200) + index); };
-        showBlock("", "",
-                  {createSelectButtons(600, true, {{15, true}, {30, false}}, value),
-                   createVerticalRadioButtons(600, {{"early", true}, {"late", false}}, value),
-                   createVerticalCheckboxes(600, {{"fixed", true, false}, {"free"}}, state),
-                   createWeekCheckboxes(600, std::vector<bool>(7, true), state),
-                   createSlider(600, 0, 50, 5, 20, value)});
+        showBlock(
+            "", "",
+            {createSelectButtons(600, true, {{15, true}, {30, false}}, value),
+             createVerticalRadioButtons(600, {{"early", true}, {"late", false}}, value),
+             createVerticalCheckboxes(600, {{"fixed", true, false}, {"free"}}, state),
+             createWeekCheckboxes(600, std::vector<bool>(7, true), state), createSlider(600, 0, 50, 5, 20, value)});
     }
 };
 

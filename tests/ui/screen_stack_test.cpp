@@ -82,8 +82,8 @@ TEST_F(ScreenStackTest, NavigationDuringASlideEndsAtRest) {
     const std::function<void()> push = [] { pushScene(VideoFinish); }, pop = [] { popScene(); },
                                 replace = [] { replacePushedScene(VideoFinish); }, load = [] { loadScene(Feed); };
     const std::tuple<std::function<void()>, std::function<void()>, int> cases[] = {
-        {push, pop, 3},  {push, push, 5},   {push, replace, 4}, {push, load, 1},    {pop, pop, 2},      {pop, push, 3},
-        {pop, load, 1},  {pop, replace, 2}, {replace, pop, 2},  {replace, push, 4}, {replace, load, 1},
+        {push, pop, 3}, {push, push, 5},   {push, replace, 4}, {push, load, 1},    {pop, pop, 2},      {pop, push, 3},
+        {pop, load, 1}, {pop, replace, 2}, {replace, pop, 2},  {replace, push, 4}, {replace, load, 1},
     };
     for (const auto& [first, second, depth] : cases) {
         loadScene(VideoCatalogue);

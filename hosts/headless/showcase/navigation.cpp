@@ -28,8 +28,10 @@ class DropdownScreen : public ZorvicEnglishBaseScene {
         stackDown(this,
                   {spacer(0), TopPanel::create()->setSimpleCaption(kSampleText)->addBackButton()->addCloseBtn(),
                    TopPanel::create()->setCaptions(sampleCaptions(), TopPanel::ARROWS)->addBurgerMenuButton(),
-                   TopPanel::create()->setSimpleCaption(tr("settings"))->addBackButton(true)->addLikeButton(
-                       ZorvicStructs::SyncParameterState::Yes, [](bool) {}),
+                   TopPanel::create()
+                       ->setSimpleCaption(tr("settings"))
+                       ->addBackButton(true)
+                       ->addLikeButton(ZorvicStructs::SyncParameterState::Yes, [](bool) {}),
                    TopPanel::create()
                        ->addSearchButton(nothing, "icon_search.png", 0.5f)
                        ->addBackButton()
@@ -104,7 +106,9 @@ const Showcase kPages[] = {
     showing("settings-sheet", []() -> Node* { return createScene<SampleSettings>(SceneType::None); }),
     showing("bottom-popup", []() -> Node* { return createInitialized<SampleBottomPopup>(); }),
     showing("triangle-popup",
-            []() -> Node* { return createInitialized<SampleTrianglePopup>(Vec2{dp(60), visibleHeight() / 2}); }),
+            []() -> Node* {
+                return createInitialized<SampleTrianglePopup>(Vec2{dp(60), visibleHeight() / 2});
+            }),
     showing("lesson-popup", []() -> Node* { return QVLessonPrePopup::create(QVLessonPrePopup::Lesson::Dialogue, 37); }),
     showing("language-popup", []() -> Node* { return LocalizationPopup::create(); }),
     showing("update-popup", []() -> Node* { return NeedUpdatePopup::create("2.6"); }),
