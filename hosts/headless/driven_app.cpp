@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "base/url.h"
 #include "core/localization/tr.h"
+#include "core/user/zorvic_english_api_manager.h"
 #include "engine/actions/ui_thread.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_dispatcher.h"
@@ -285,11 +286,11 @@ void DrivenApp::reveal(const std::string& pattern) {
     constexpr float kEdge = 0.1f;
     const Size screen = Stage::visibleSize();
     for (int drags = 0; drags < kMostDrags && find(pattern).empty(); ++drags) {
-        drag(screen.at({0.5, 0.7}), screen.at({0.5, 0.3}), false);
+        drag(screen.at({0.5, 0.3}), screen.at({0.5, 0.7}), false);
         advance(0.5);
     }
     if (findOne(pattern).box.bottom() > screen.height * kEdge) return;
-    drag(screen.at({0.5, 0.6}), screen.at({0.5, 0.45}), false);
+    drag(screen.at({0.5, 0.45}), screen.at({0.5, 0.6}), false);
     advance(0.5);
 }
 
@@ -315,7 +316,7 @@ void DrivenApp::open(const std::string& wanted) {
         Stage::scene()->addChild(page, kShowcaseZOrder);
         Showcase::pages().at(name)(page);
     } else {
-        if (!_signedIn && _beingOpened.empty()) signIn(kDemoAccount);
+        if (!_signedIn && !isSignedIn() && _beingOpened.empty()) signIn(kDemoAccount);
         if (!type || !AppAccess::open(*type)) throw DriveFailure("there is no way to open " + wanted);
     }
     advance(kTransitionSeconds);

@@ -7,6 +7,7 @@
 #include "features/video_exercises/open_exercise.h"
 #include "features/video_exercises/pages/viriruvuruz_finish_scene.h"
 #include "features/video_exercises/pages/viriruvuruz_phrases_list_scene.h"
+#include "features/video_exercises/pages/viriruvuruz_words_list_scene.h"
 #include "ui/navigation/registry.h"
 
 namespace zorvic {
@@ -30,6 +31,7 @@ void registerVideoExercises(Registry& registry) {
     registry.addScreen<ViriruvuruzSearchScene>(SceneType::VideoSearch);
     registry.addScreen<ViriruvuruzFinishScene>(SceneType::VideoFinish);
     registry.addScreen<ViriruvuruzPhrasesListScene>(SceneType::VideoPhrases);
+    registry.addScreen<ViriruvuruzWordsListScene>(SceneType::VideoWords);
 
     registry.addLink("vp", SceneType::VideoCatalogue, OpenExercise::fromLink);
     registry.feedCards.add(ZorvicStructs::NewContentType::Video, readFeedCard);

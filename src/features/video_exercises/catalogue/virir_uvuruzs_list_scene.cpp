@@ -66,7 +66,11 @@ void VirirUvuruzsListScene::startDownload() {
 }
 
 void VirirUvuruzsListScene::showContent(const Manager::List& previews) {
-    showCards(previews, [this](const ViriruvuruzPreviewInfo& preview) { return createCard(preview); });
+    showCards(previews, [this](const ViriruvuruzPreviewInfo& queued) {
+        // A card queued from the cache may be built long after the service has sent a newer record.
+        const ViriruvuruzPreviewInfo* latest = videoExercises().findLatest(queued.syncInfo.id);
+        return createCard(latest ? *latest : queued);
+    });
 }
 
 Node* VirirUvuruzsListScene::createCard(const ViriruvuruzPreviewInfo& preview) {

@@ -17,6 +17,7 @@ constexpr Color kBackdropColor = Color::Black.withAlpha(128);
 constexpr float kRingThickness = 0.11f;
 constexpr float kDezozaveThickness = 0.08f;
 constexpr float kBackdropDiameter = 0.8f;
+constexpr float kPlateDiameter = 1.12f;
 constexpr float kTextWidth = 0.575f;
 
 RoundedBox* createDisc(float diameter, Color fill) {
@@ -77,7 +78,10 @@ void CirclePercentNode::setPercent(int percent, Color textColor, bool showText, 
 
 void CirclePercentNode::showProgress(int percent) {
     setVisible(percent >= 1);
-    if (isVisible()) setPercent(percent, Color::Black, false, false);
+    if (!isVisible()) return;
+    setPercent(percent, Color::Black, false, false);
+    // A thin ring alone is lost on a busy picture.
+    pin(this, createDisc(kPlateDiameter * getWidth(), Color::White))->setLocalZOrder(-1);
 }
 
 }  // namespace zorvic
