@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/modules.h"
 #include "ui/navigation/registry.h"
 #include "ui/navigation/zorvic_english_base_scene.h"
 
@@ -19,6 +20,8 @@ std::string screenName(int type) {
 }
 
 std::vector<int> registeredScreens() {
+    // The gallery and the monkey ask in the driver's own process, where no app has started.
+    if (registry().screens.all().empty()) registerModules();
     std::vector<int> types;
     for (const auto& [type, screen] : registry().screens.all()) types.push_back(static_cast<int>(type));
     return types;

@@ -57,7 +57,7 @@ std::optional<Request> readPost(const httplib::Request& http, const httplib::Con
     const bool hasBody = http.has_header("Content-Length") || http.has_header("Transfer-Encoding");
     if (hasBody && !(http.is_multipart_form_data() ? read(beginPart, append) : read(append))) return std::nullopt;
     Request request = toRequest(http, std::move(body));
-    request.fields.merge(parts);
+    for (auto& [name, value] : parts) request.fields[name] = std::move(value);
     return request;
 }
 

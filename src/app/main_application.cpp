@@ -1,5 +1,6 @@
 #include "app/main_application.h"
 
+#include "account/feedback/feedback_helper.h"
 #include "account/goals/goal_manager.h"
 #include "account/plan/personal_plan_api_manager.h"
 #include "app/modules.h"
@@ -45,6 +46,7 @@ void onUserRefreshedAtStart() {
     if (currentUser().planActive) PersonalPlanAPIManager::getInstance()->silentUpdatePlan();
     VideoDictionaryAPIManager::getInstance()->requestUserWords();
     VideoDictionaryAPIManager::getInstance()->requestDictionaryPhrases();
+    FeedbackHelper::sendUnsendedFeedback();
     if (!isSignedIn()) return;
     CookiesHelper::flushCookies();
     SyncHelper::startSync();

@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "account/module.h"
+#include "account/profile/module.h"
 #include "features/dictionary/module.h"
 #include "features/video_exercises/module.h"
 #include "ui/navigation/registry.h"
@@ -13,6 +14,7 @@ void registerModules() {
     registerAboutSheets(registry());
     registerAccount(registry());
     registerVideoExercises(registry());
+    registerProfile(registry());
 }
 
 }  // namespace zorvic

@@ -1,3 +1,4 @@
+#include "account/goals/goal_chart.h"
 #include "account/goals/goal_manager.h"
 #include "base/clock.h"
 #include "base/files.h"
@@ -113,6 +114,13 @@ TEST_F(Goals, ATakenTestLiftsTheTestGoalForSomeWeeks) {
     goals->addGoal(GoalType::Test);
     EXPECT_EQ(goalAfter(21), -1);
     EXPECT_EQ(goalAfter(1), 1);
+}
+
+TEST(GoalChart, TheExtremesTouchTheOuterLines) {
+    const std::vector<int> values = {0, 30, 1, 2, 16};
+    std::vector<float> levels;
+    for (const int value : values) levels.push_back(chartLevel(value, 2, values));
+    EXPECT_THAT(levels, ElementsAre(-1, 1, -0.5, 0, 0.5));
 }
 
 }  // namespace
