@@ -97,10 +97,12 @@ void parseForm(std::string_view form, Fields& fields) {
 }
 
 std::string htmlEscaped(std::string_view text) {
+    static const std::map<char, std::string> kEntities{
+        {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}};
     std::string escaped;
     for (const char c : text) {
-        const bool special = std::string_view("&<>\"'").find(c) != std::string_view::npos;
-        escaped += special ? "&#" + std::to_string(c) + ";" : std::string(1, c);
+        const auto entity = kEntities.find(c);
+        escaped += entity == kEntities.end() ? std::string(1, c) : entity->second;
     }
     return escaped;
 }

@@ -35,6 +35,10 @@ bool itemExists(Database& db, const std::string& id) {
     return db.row("SELECT 1 FROM items WHERE id = ?", {id}).has_value();
 }
 
+std::string itemKind(Database& db, const std::string& id) {
+    return db.value("SELECT kind FROM items WHERE id = ?", {id}).text();
+}
+
 ItemState itemState(Database& db, UserId user, const std::string& id) {
     const Value row = db.row(R"(
         SELECT sample_likes + (SELECT COUNT(*) FROM item_likes WHERE item_id = ?1) AS likes,
@@ -76,10 +80,6 @@ void saveProgress(Database& db, UserId user, const std::string& id, const Progre
     db.run("INSERT OR REPLACE INTO item_progress VALUES (?, ?, ?, ?, ?, ?, ?)",
            {id, user, progress.percent, progress.solvedIndex, progress.currentPieceIndex, progress.completed,
             progress.timestamp});
-}
-
-void setCommentCount(Database& db, const std::string& id, int64_t count) {
-    db.run("UPDATE items SET comments = ? WHERE id = ?", {count, id});
 }
 
 }  // namespace zorvic::service

@@ -30,6 +30,8 @@ void createItemTables(Database& db);
 /// belongs to an item of another kind.
 void addItem(Database& db, const std::string& id, const std::string& kind, int sampleLikes = 0);
 bool itemExists(Database& db, const std::string& id);
+/// Empty when there is no such item.
+std::string itemKind(Database& db, const std::string& id);
 
 ItemState itemState(Database& db, UserId user, const std::string& id);
 /// The state in the members that every catalogue record starts with: "post_id" (text), "num_likes", "is_liked"
@@ -38,6 +40,5 @@ Value itemStateJson(Database& db, UserId user, const std::string& id);
 
 void setLiked(Database& db, UserId user, const std::string& id, bool liked);
 void saveProgress(Database& db, UserId user, const std::string& id, const Progress& progress);
-void setCommentCount(Database& db, const std::string& id, int64_t count);
 
 }  // namespace zorvic::service

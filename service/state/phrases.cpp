@@ -22,8 +22,4 @@ int64_t phraseCommentCount(Database& db, int64_t postId, int64_t pieceIndex) {
         .integer();
 }
 
-void setPhraseCommentCount(Database& db, int64_t postId, int64_t pieceIndex, int64_t count) {
-    db.run("UPDATE phrases SET comments = ? WHERE post_id = ? AND piece_index = ?", {count, postId, pieceIndex});
-}
-
 }  // namespace zorvic::service

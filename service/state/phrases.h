@@ -27,6 +27,5 @@ struct Phrase {
 void addPhrases(Database& db, const std::vector<Phrase>& phrases);
 
 int64_t phraseCommentCount(Database& db, int64_t postId, int64_t pieceIndex);
-void setPhraseCommentCount(Database& db, int64_t postId, int64_t pieceIndex, int64_t count);
 
 }  // namespace zorvic::service
