@@ -64,11 +64,13 @@ const Discussion kDiscussions[] = {
     {{"1002"},
      {{0, kKostya, 1, "Британский акцент поначалу даётся тяжело, но на третий раз слышно каждое слово."},
       {0, kLayla, 4, "شكرا جزيلا! هذا الدرس مفيد جدا للسفر بالقطار."},
-      {0, kTimur, 7, "А теперь спросите, как доехать до станции "
-                     "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch"},
+      {0, kTimur, 7,
+       "А теперь спросите, как доехать до станции "
+       "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch"},
       {0, kDasha, 3, "Чуть не опоздала вместе с Эммой 🚂🏃‍♀️😅"},
-      {0, kTeacher, 12, "<p>Запомните пару:<br><b>catch</b> a train &mdash; успеть,<br/><i>miss</i> a train &mdash; "
-                        "опоздать.</p> Вопросы &amp; ответы: https://example.com/trains"}}},
+      {0, kTeacher, 12,
+       "<p>Запомните пару:<br><b>catch</b> a train &mdash; успеть,<br/><i>miss</i> a train &mdash; "
+       "опоздать.</p> Вопросы &amp; ответы: https://example.com/trains"}}},
     {{"1002", 2},
      {{0, kPavel, 3, "Почему не I didn&#39;t buy?"},
       {1, kTeacher, 5, "Важен результат: билета нет сейчас. На Present Perfect намекает и слово yet."}}},

@@ -29,12 +29,12 @@ void createCommentTables(Database& db) {
 
 int64_t addComment(Database& db, const NewComment& comment) {
     const Author& author = comment.author;
-    return db.insert(R"(
+    return db.insert(
+        R"(
         INSERT INTO comments
         VALUES (NULL, ?1, ?2, NULLIF(?3, 0), (SELECT id FROM users WHERE id = ?4), ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11))",
-                     {comment.thread.postId, comment.thread.phraseIndex, comment.parentId, author.id, author.name,
-                      author.expert, author.assistant, comment.approved, comment.html, comment.writtenAt,
-                      comment.sampleVotes});
+        {comment.thread.postId, comment.thread.phraseIndex, comment.parentId, author.id, author.name, author.expert,
+         author.assistant, comment.approved, comment.html, comment.writtenAt, comment.sampleVotes});
 }
 
 }  // namespace zorvic::service

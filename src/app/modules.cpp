@@ -3,6 +3,7 @@
 #include "account/module.h"
 #include "account/profile/module.h"
 #include "features/dictionary/module.h"
+#include "features/feed/module.h"
 #include "features/video_exercises/module.h"
 #include "ui/navigation/registry.h"
 #include "ui/navigation/sheets/about_sheets.h"
@@ -15,6 +16,7 @@ void registerModules() {
     registerAccount(registry());
     registerVideoExercises(registry());
     registerProfile(registry());
+    registerFeed(registry());
 }
 
 }  // namespace zorvic

@@ -1,5 +1,5 @@
-#include "service/state/items.h"
 #include "service/service_fixture.h"
+#include "service/state/items.h"
 
 namespace zorvic::service {
 namespace {

@@ -61,6 +61,7 @@ public:
     void setMaxLines(int lines);
     // The size that the text needs at the box's width, for a box that grows.
     Size getTextSize() const;
+    float getLineHeight() const { return _label->getLineHeight(); }
 
     void openKeyboard();
     void closeKeyboard();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -15,18 +16,29 @@ public:
     template <class... Values>
     SceneArgs(const Values&... values) : _boxes{box(values)...} {}
 
-    // An argument that is missing or of another type gives the default.
+    // An argument that is missing or of another type gives the default, which for an optional is nothing.
     template <class T>
     T get(size_t index) const {
         if constexpr (std::is_enum_v<T>) {
             return static_cast<T>(get<int>(index));
+        } else if constexpr (kIsOptional<T>) {
+            using Value = typename T::value_type;
+            return find<std::conditional_t<std::is_enum_v<Value>, int, Value>>(index) ? T(get<Value>(index)) : T();
         } else {
-            const T* value = index < _boxes.size() ? std::any_cast<T>(&_boxes[index]) : nullptr;
+            const T* value = find<T>(index);
             return value ? *value : T{};
         }
     }
 
 private:
+    template <class T>
+    static constexpr bool kIsOptional = std::is_convertible_v<std::nullopt_t, T> && !std::is_same_v<T, std::any>;
+
+    template <class T>
+    const T* find(size_t index) const {
+        return index < _boxes.size() ? std::any_cast<T>(&_boxes[index]) : nullptr;
+    }
+
     template <class T>
     static std::any box(const T& value) {
         if constexpr (std::is_enum_v<T>) {
