@@ -118,6 +118,7 @@ bool ListScene::isActiveCatalog(int catalog) const {
 }
 
 void ListScene::clearList() {
+    removeDisconnect();
     scroll->resetAndRemoveAllChildren();
     scroll->setInnerContainerSize(scroll->getContentSize());
     // A page that was on its way is superseded, and will never end its pass.
@@ -156,6 +157,8 @@ void ListScene::showDisconnect() {
         scroll->getContentSize(), [this] { startDownload(); }, QVColor::getDarkGreyBlue());
     panel->setBackgroundColor(getScrollBackgroundColor());
     panel->setLocalZOrder(kAboveList);
+    // Or taps would reach the filter panel that it hides.
+    panel->setTouchEnabled(true);
     pin(this, named(kDisconnectName, panel), Anchor::TopLeft);
 }
 

@@ -73,7 +73,7 @@ protected:
     virtual void removeEmptyScrollText();
 
     bool hasCards() const { return !scroll->getAutopositionChildren().empty(); }
-    // Drops the cards, the queued ones and the empty-list text, and goes back to the top.
+    // Drops the cards, the queued ones, the empty-list text and the no-connection panel, and goes back to the top.
     void clearList();
     // Queues a card under that name. If there is one already, a Preview refreshes itself and nothing is added.
     void addCard(const std::string& id, std::function<Node*()> makeCard);

@@ -8,6 +8,8 @@ namespace {
 constexpr float kBarHeight = 75;
 constexpr float kVeilSeconds = 0.3f;
 constexpr int kVeilOpacity = 128;
+// The bar and the veil lie over the no-connection panel, so that another text can still be tried.
+constexpr int kOverDisconnect = 2;
 
 }  // namespace
 
@@ -30,8 +32,7 @@ void SearchScene::initTopAdditionalParams(TopPanel* panel) {
 
 void SearchScene::initSearchBar() {
     Node* bar = pin(this, ColorLayer::create(QVColor::getPaleBlue(), {getWidth(), dp(kBarHeight)}), Anchor::TopLeft);
-    // Over the no-connection panel, so that another text can still be tried.
-    bar->setLocalZOrder(2);
+    bar->setLocalZOrder(kOverDisconnect);
     const float side = bar->getHeight() - indent(2);
     Node* field = pin(bar, RoundedBox::create({getWidth() - indent(2), side}, plainDp(6), Color::White));
     place(field, picture("icon_search.png", 0.6f * side, QVColor::getDarkGreyBlue()), Anchor::Center,
@@ -63,6 +64,7 @@ void SearchScene::initVeil() {
     Layout* veil = pin(this, named("veil", Layout::create(scroll->getContentSize())), Anchor::BottomLeft);
     veil->setBackgroundColor(Color::Black);
     veil->setOpacity(0);
+    veil->setLocalZOrder(kOverDisconnect);
     veil->onTap([this] { alphaBtnEvent(); });
     veil->setTouchEnabled(false);
     dimmingButton = veil;
@@ -92,7 +94,6 @@ void SearchScene::editBoxReturn(EditBox* box) {
     committedText = text;
     if (text == currentQuery) return;
     currentQuery = text;
-    removeDisconnect();
     clearList();
     startDownload();
 }
