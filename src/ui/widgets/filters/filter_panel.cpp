@@ -3,6 +3,7 @@
 #include "core/content/api_manager.h"
 #include "ui/toolkit.h"
 #include "ui/widgets/filters/filter_sheet.h"
+#include "ui/widgets/filters/option_marks.h"
 
 namespace zorvic {
 namespace {
@@ -120,7 +121,7 @@ void FilterPanel::updateIconTitle(Layout* button, const std::string& icon, const
 
     Sprite* sprite = pin(button, named("icon", picture(icon)));
     sprite->setColor(QVColor::getDarkGreyBlue());
-    sprite->setScale(0.95f * iconScale);
+    sprite->setScale(0.95f * iconScale / FilterOptions::kIconDensity);
     const float gap = indent(1.5f);
     sprite->setPositionX((button->getWidth() - caption->getWidth() - gap) / 2);
     caption->setPositionX((button->getWidth() + sprite->getScaledSize().width + gap) / 2);

@@ -18,7 +18,7 @@ Node* createIconMark(const std::string& icon, float scale, float photoSide) {
         return CustomWidgets::createUserAvatar(ZorvicStringUtils::leadingInt(icon), {photoSide, photoSide});
     }
     Sprite* sprite = Sprite::create(icon);
-    if (sprite) sprite->setScale(scale);
+    if (sprite) sprite->setScale(scale / kIconDensity);
     return sprite;
 }
 

@@ -8,6 +8,9 @@
 
 namespace zorvic::FilterOptions {
 
+// The icons of the filters and the sorts are drawn larger than they are shown, so that big screens keep them sharp.
+constexpr float kIconDensity = 2;
+
 // Three bars, of which `difficulty` are lit.
 Node* createDifficultyMark(int difficulty, Color hardColor);
 // The picture at that scale, or for a user's id the photo with that side. Null for anything else.

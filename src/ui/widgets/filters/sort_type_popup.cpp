@@ -3,6 +3,7 @@
 #include "core/content/api_manager.h"
 #include "ui/toolkit.h"
 #include "ui/widgets/filters/filter_options.h"
+#include "ui/widgets/filters/option_marks.h"
 #include "ui/widgets/filters/option_row.h"
 
 namespace zorvic {
@@ -41,7 +42,7 @@ void SortTypePopup::initButtons() {
     for (int index = 0; index < count; ++index) {
         SortButtonInfo& info = _buttons[index];
         Sprite* icon = picture(info.icon_name);
-        icon->setScale(iconScale);
+        icon->setScale(iconScale / FilterOptions::kIconDensity);
         icon->setColor(QVColor::getDarkGreyBlue());
         info.button = OptionRow::create({.title = info.caption,
                                          .fontSize = QVFontSize::getXS(),
