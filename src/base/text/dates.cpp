@@ -1,5 +1,7 @@
 #include "base/text/dates.h"
 
+#include "base/format.h"
+
 namespace zorvic::ZorvicStringUtils {
 
 int64_t getTimestamp(const std::string& text, const std::string& format) {
@@ -18,6 +20,12 @@ void convertSeconds(int& hours, int& minutes, int& seconds, int totalSeconds) {
     hours = totalSeconds / 3600;
     minutes = totalSeconds / 60 % 60;
     seconds = totalSeconds % 60;
+}
+
+std::string clockText(int totalSeconds, bool withHours) {
+    int hours = 0, minutes = 0, seconds = 0;
+    convertSeconds(hours, minutes, seconds, totalSeconds);
+    return (withHours ? formatText("%02d:", hours) : "") + formatText("%02d:%02d", minutes, seconds);
 }
 
 size_t pluralFormIndex(std::string_view language, int count) {

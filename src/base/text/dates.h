@@ -14,6 +14,8 @@ int64_t getTimestamp(const std::string& text, const std::string& format);
 // In the device's time zone.
 std::tm localCalendar(int64_t timestamp);
 void convertSeconds(int& hours, int& minutes, int& seconds, int totalSeconds);
+// "01:02:05", or "02:05" without the hours.
+std::string clockText(int totalSeconds, bool withHours);
 
 // Which form a noun takes after a count: 0 for one, 1 for a few, 2 for many. All languages but English follow Russian.
 size_t pluralFormIndex(std::string_view language, int count);

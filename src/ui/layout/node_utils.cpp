@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "base/utf8.h"
+#include "engine/actions/actions.h"
 #include "engine/input/touch_dispatcher.h"
 
 namespace zorvic::Utils {
@@ -66,6 +67,22 @@ void stopAllActionsInParentAndChildrensRecursive(Node* node) {
 
 void stopAllActionsInParentAndChildrensRecursiveByTag(Node* node, int tag) {
     forSubtree(node, [=](Node* each) { each->stopActionByTag(tag); });
+}
+
+void makeFadeable(Node* node) {
+    cascadeOpacityRecursive(node);
+    node->setOpacity(0);
+    node->setVisible(false);
+}
+
+void cascadeOpacityRecursive(Node* node) {
+    forSubtree(node, [](Node* each) { each->setCascadeOpacityEnabled(true); });
+}
+
+void fadeVisible(Node* node, bool visible, float seconds) {
+    node->stopAllActions();
+    if (visible) node->setVisible(true);
+    node->runAction(visible ? act::fadeIn(seconds) : act::sequence({act::fadeOut(seconds), act::hide()}));
 }
 
 void sendCancelTouchEventRecursive(Node* node) {

@@ -23,6 +23,11 @@ void runActionRecursive(Node* node, const Action& action);
 void setOpacityRecursive(Node* node, int opacity);
 void stopAllActionsInParentAndChildrensRecursive(Node* node);
 void stopAllActionsInParentAndChildrensRecursiveByTag(Node* node, int tag);
+// Hides the node at opacity 0, and makes what it holds now follow its opacity.
+void makeFadeable(Node* node);
+void cascadeOpacityRecursive(Node* node);
+// Shows and fades in, or fades out and hides, in place of whatever the node was doing.
+void fadeVisible(Node* node, bool visible, float seconds);
 // Skips subtrees that are hidden or not running.
 void sendCancelTouchEventRecursive(Node* node);
 

@@ -27,13 +27,8 @@ float spacing() {
     return indent(2);
 }
 
-std::string clockText(int totalSeconds, bool withHours) {
-    int hours = 0, minutes = 0, seconds = 0;
-    ZorvicStringUtils::convertSeconds(hours, minutes, seconds, totalSeconds);
-    return (withHours ? formatText("%02d:", hours) : "") + formatText("%02d:%02d", minutes, seconds);
-}
-
 std::string timeText(int position, int duration, float progress, bool compact) {
+    using ZorvicStringUtils::clockText;
     const std::string times = clockText(position, !compact) + " / " + clockText(duration, !compact);
     return compact ? times : times + formatText(" (%d%%)", static_cast<int>(progress * 100));
 }
