@@ -8,6 +8,8 @@
 #include "features/video_exercises/pages/viriruvuruz_finish_scene.h"
 #include "features/video_exercises/pages/viriruvuruz_phrases_list_scene.h"
 #include "features/video_exercises/pages/viriruvuruz_words_list_scene.h"
+#include "features/video_exercises/watch/virir_uvuruz_show_scene.h"
+#include "features/video_exercises/work/virir_uvuruz_work_scene.h"
 #include "ui/navigation/registry.h"
 
 namespace zorvic {
@@ -29,6 +31,8 @@ void countComments(const std::string& id, int phraseIndex, int change) {
 void registerVideoExercises(Registry& registry) {
     registry.addScreen<VirirUvuruzsListScene>(SceneType::VideoCatalogue);
     registry.addScreen<ViriruvuruzSearchScene>(SceneType::VideoSearch);
+    registry.addScreen<VirirUvuruzShowScene>(SceneType::VideoWatch);
+    registry.addScreen<VirirUvuruzWorkScene>(SceneType::VideoWork);
     registry.addScreen<ViriruvuruzFinishScene>(SceneType::VideoFinish);
     registry.addScreen<ViriruvuruzPhrasesListScene>(SceneType::VideoPhrases);
     registry.addScreen<ViriruvuruzWordsListScene>(SceneType::VideoWords);

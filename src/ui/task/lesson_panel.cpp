@@ -82,7 +82,8 @@ void LessonPanel::showNoExercise() {
     if (!_watchButton) return;
     const float middle = middleOf(std::exchange(_watchButton, nullptr));
     _bottomBar->removeAllChildren();
-    place(_bottomBar, regularLabel(tr("grammar_no_task"), QVFontSize::getS()), Anchor::Center, {getWidth() / 2, middle});
+    place(_bottomBar, regularLabel(tr("grammar_no_task"), QVFontSize::getS()), Anchor::Center,
+          {getWidth() / 2, middle});
 }
 
 void LessonPanel::setPlaying(bool playing) {

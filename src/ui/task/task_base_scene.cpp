@@ -25,7 +25,8 @@ constexpr size_t kCommentsRow = 3;
 // Building
 
 void TaskBaseScene::initUI() {
-    whitePanel = pin(this, Layout::create({getWidth(), getHeight() - getWidth() * kVideoHeightShare}), Anchor::BottomLeft);
+    whitePanel =
+        pin(this, Layout::create({getWidth(), getHeight() - getWidth() * kVideoHeightShare}), Anchor::BottomLeft);
     whitePanel->setBackgroundColor(Color::White);
 
     videoArea = pin(this, named("video", Layout::create()), Anchor::TopLeft);

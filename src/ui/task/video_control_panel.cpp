@@ -62,7 +62,8 @@ bool VideoControlPanel::init(Handlers handlers) {
     if (_handlers.repeat) {
         _repeatButton = pin(this, named("repeat", centreButton("repeatArrow.png")));
         // It also stands on the bare picture, which may be as white as its icon.
-        pin(_repeatButton, RoundedBox::create(_repeatButton->getContentSize(), QVSizes::getDefaultCornerRadius(), kShade))
+        pin(_repeatButton,
+            RoundedBox::create(_repeatButton->getContentSize(), QVSizes::getDefaultCornerRadius(), kShade))
             ->setLocalZOrder(-1);
         _repeatButton->onTap(_handlers.repeat);
         Utils::makeFadeable(_repeatButton);
