@@ -8,8 +8,8 @@
 #include "features/video_exercises/pages/viriruvuruz_finish_scene.h"
 #include "features/video_exercises/pages/viriruvuruz_phrases_list_scene.h"
 #include "features/video_exercises/pages/viriruvuruz_words_list_scene.h"
+#include "features/video_exercises/practice/virir_uvuruz_work_scene.h"
 #include "features/video_exercises/watch/virir_uvuruz_show_scene.h"
-#include "features/video_exercises/work/virir_uvuruz_work_scene.h"
 #include "ui/navigation/registry.h"
 
 namespace zorvic {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/utf8.h"
+#include "features/video_exercises/practice/phrase_assembly.h"
+#include "features/video_exercises/practice/phrase_order.h"
 #include "features/video_exercises/watch/phrase_timing.h"
-#include "features/video_exercises/work/phrase_assembly.h"
-#include "features/video_exercises/work/phrase_order.h"
 
 namespace zorvic {
 namespace {

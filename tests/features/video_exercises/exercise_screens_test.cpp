@@ -4,8 +4,8 @@
 #include "core/media/video_time_helper.h"
 #include "engine/render/sprite.h"
 #include "features/video_exercises/data/virir_uvuruzs_api_manager.h"
+#include "features/video_exercises/practice/virir_uvuruz_work_scene.h"
 #include "features/video_exercises/watch/virir_uvuruz_show_scene.h"
-#include "features/video_exercises/work/virir_uvuruz_work_scene.h"
 #include "support/navigation_test.h"
 
 namespace zorvic {

@@ -1,4 +1,4 @@
-#include "features/video_exercises/work/virir_uvuruz_work_settings_popup.h"
+#include "features/video_exercises/practice/virir_uvuruz_work_settings_popup.h"
 
 #include "ui/navigation/sheets/setting_controls.h"
 #include "ui/toolkit.h"

@@ -1,7 +1,7 @@
-#include "features/video_exercises/work/work_area.h"
+#include "features/video_exercises/practice/work_area.h"
 
 #include "engine/render/gradient_layer.h"
-#include "features/video_exercises/work/phrase_result_block.h"
+#include "features/video_exercises/practice/phrase_result_block.h"
 #include "ui/task/task_zorvic_scroll_view.h"
 #include "ui/toolkit.h"
 

@@ -1,4 +1,4 @@
-#include "features/video_exercises/work/phrase_assembly.h"
+#include "features/video_exercises/practice/phrase_assembly.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/video_exercises/work/work_settings.h"
+#include "features/video_exercises/practice/work_settings.h"
 #include "ui/navigation/popups/zorvic_english_base_bottom_popup.h"
 
 namespace zorvic {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "features/video_exercises/practice/phrase_assembly.h"
+#include "features/video_exercises/practice/work_settings.h"
 #include "features/video_exercises/video_exercise_scene.h"
-#include "features/video_exercises/work/phrase_assembly.h"
-#include "features/video_exercises/work/work_settings.h"
 
 namespace zorvic {
 

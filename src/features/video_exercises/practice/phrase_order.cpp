@@ -1,4 +1,4 @@
-#include "features/video_exercises/work/phrase_order.h"
+#include "features/video_exercises/practice/phrase_order.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "features/video_exercises/work/phrase_result_block.h"
+#include "features/video_exercises/practice/phrase_result_block.h"
 
 #include "engine/render/gradient_layer.h"
 #include "ui/toolkit.h"
