@@ -139,9 +139,6 @@ void fillDemoDictionary(Site& site, Lexicon& lexicon) {
 Reply controlDictionary(Call& call, Lexicon& lexicon) {
     const UserId user = call.requiredInteger("user_id");
     if (const auto word = lexicon.find(call.text("word"))) saveWord(call.db, user, *word, {}, call.now());
-    for (int64_t id = 1; id <= call.integer("fill", 0); ++id) {
-        if (const auto word = lexicon.findById(id)) saveWord(call.db, user, *word, {}, call.now());
-    }
     if (const int64_t post = call.integer("post_id", -1); post != -1) {
         savePhrase(call.db, user, {post, call.integer("piece_index", 0)});
     }
