@@ -5,6 +5,7 @@
 #include "features/video_exercises/catalogue/viriruvuruz_search_scene.h"
 #include "features/video_exercises/data/virir_uvuruzs_api_manager.h"
 #include "features/video_exercises/open_exercise.h"
+#include "features/video_exercises/pages/virir_uvuruz_description_scene.h"
 #include "features/video_exercises/pages/viriruvuruz_finish_scene.h"
 #include "features/video_exercises/pages/viriruvuruz_phrases_list_scene.h"
 #include "features/video_exercises/pages/viriruvuruz_words_list_scene.h"
@@ -34,6 +35,7 @@ void registerVideoExercises(Registry& registry) {
     registry.addScreen<VirirUvuruzShowScene>(SceneType::VideoWatch);
     registry.addScreen<VirirUvuruzWorkScene>(SceneType::VideoWork);
     registry.addScreen<ViriruvuruzFinishScene>(SceneType::VideoFinish);
+    registry.addScreen<VirirUvuruzDescriptionScene>(SceneType::VideoDescription);
     registry.addScreen<ViriruvuruzPhrasesListScene>(SceneType::VideoPhrases);
     registry.addScreen<ViriruvuruzWordsListScene>(SceneType::VideoWords);
 
