@@ -27,9 +27,10 @@ protected:
         SocialHelper::addNatives();
         java.answer("getOSVersion", "14 &co");
         server.reply(kSignInPath, R"({"user":{"ID":"7"}})");
-        server.reply(kUserPath, R"({"id":7})");
         ConnectionStatusHelper::connectEventInner();
         settle();
+        // Only now, or coming online would sign the user in.
+        server.reply(kUserPath, R"({"id":7})");
     }
     ~LoginManager() override { logins->resetSocialCallbacks(); }
 
@@ -104,7 +105,8 @@ TEST_F(LoginManager, EachNetworksReportIsSignedAndSent) {
     logins->startSocialLogin(SocialType::Google, onSuccess, onError);
     ASSERT_TRUE(Java::callNative("GPHelper", "loginSuccess", {"4/x", "a@b.c"}));
     EXPECT_THAT(outcomes(), ElementsAre("known"));
-    EXPECT_THAT(lastTarget(), EndsWith("&network=google&code=4%2Fx&email=" + encrypted("a@b.c") + ending("4%2Fxa@b.c")));
+    EXPECT_THAT(lastTarget(),
+                EndsWith("&network=google&code=4%2Fx&email=" + encrypted("a@b.c") + ending("4%2Fxa@b.c")));
     EXPECT_TRUE(server.requests(kPhonePath).empty());
 
     // Nobody waits for this one, yet it completes.

@@ -36,9 +36,10 @@ protected:
         registerAccount(registry());
         addBlankScreens({SceneType::Feed});
         SocialHelper::addNatives();
-        server.reply(kUserPath, R"({"id":7,"email_confirmed":true})");
         ConnectionStatusHelper::connectEventInner();
         settle();
+        // Only now, or coming online would sign the user in.
+        server.reply(kUserPath, R"({"id":7,"email_confirmed":true})");
     }
 
     void submitRegistration() {
@@ -48,7 +49,7 @@ protected:
     }
     static float middleX(const std::string& text) {
         const Node* node = findShown(text);
-        return node->convertToWorldSpace(node->getContentSize().at(Anchor::Center)).x;
+        return node ? node->convertToWorldSpace(node->getContentSize().at(Anchor::Center)).x : -1;
     }
     size_t analyticsEventCount() const { return java.calls("sendAmplitudeEvent").size(); }
 };

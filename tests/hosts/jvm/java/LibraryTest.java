@@ -14,6 +14,7 @@ final class LibraryTest {
     public static void main(String[] arguments) throws Exception {
         try (Rig rig = new Rig(arguments)) {
             starts(rig);
+            signsInThroughANetwork(rig);
             takesNativesFromAnyThread(rig);
             followsTheLifecycle(rig);
         }
@@ -31,6 +32,15 @@ final class LibraryTest {
         rig.runUntil("the tracking report", () -> rig.control("requests?path=/api2/user/track").contains("POST"));
         BufferedImage screen = screenshot(rig);
         check(screen.getWidth() == Rig.WIDTH && screen.getHeight() == Rig.HEIGHT, "the stage has the given size");
+    }
+
+    /** Comes before the links, which a guest's app ignores. */
+    private static void signsInThroughANetwork(Rig rig) throws Exception {
+        elsewhere(() -> {
+            FBHelper.loginError();
+            GPHelper.loginSuccess("4/code", "demo@example.com");
+        });
+        rig.runUntilCalled("AnalyticsHelper.setCurrentUserID[101]");
     }
 
     private static void takesNativesFromAnyThread(Rig rig) throws Exception {
