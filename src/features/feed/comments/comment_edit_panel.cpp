@@ -90,6 +90,7 @@ void CommentEditPanel::createCommentAdditionInfo(const std::string& caption) {
     strip->setBackgroundColor(Color::White);
     // It covers a part of the list, which must not get the taps.
     strip->setTouchEnabled(true);
+    CustomWidgets::addTopLine(strip, CommentColors::kLine);
     CustomWidgets::addBottomLine(strip, CommentColors::kLine);
 
     Button* cancel = pin(strip, named("leave_mode", CustomWidgets::createAlphaButton(dp(80, 40))), Anchor::Right);

@@ -25,6 +25,7 @@ constexpr int kDeepestTabletLevel = 5;
 constexpr float kPhotoShare = 0.9f;
 // Of the cell's width: where a date that is too long is cut.
 constexpr float kDateEndShare = 0.95f;
+constexpr float kLeastDateWidth = 70;
 constexpr const char* kDateFormat = "%Y-%m-%d %H:%M:%S";
 
 float margin() {
@@ -153,7 +154,7 @@ Node* CommentLayout::createByline(float width) const {
     const float roomToEdge = width + margin() - author->getWidth() - separator->getWidth();
     if (date->getWidth() > roomToEdge) {
         const float room = roomToEdge - (1 - kDateEndShare) * getWidth();
-        if (room <= 0) return author;
+        if (room < plainDp(kLeastDateWidth)) return author;
         ellipsized(date, room);
     }
     return row({author, separator, date});
