@@ -9,6 +9,11 @@ namespace {
 
 constexpr Color kBackdrop = Color::Black.withAlpha(171);
 
+void addBackdrop(Node* lines, float width) {
+    const Size size{width, lines->getHeight() + indent(2)};
+    pin(lines, RoundedBox::create(size, QVSizes::getDefaultCornerRadius(), kBackdrop))->setLocalZOrder(-1);
+}
+
 }  // namespace
 
 SubtitleView* SubtitleView::create() {
@@ -28,7 +33,9 @@ void SubtitleView::show(const ViriruvuruzInfo& exercise, int phraseIndex, const 
     Node* english = look.settings.englishSubtitles ? createEnglishLine(exercise, phraseIndex, look) : nullptr;
     Node* translation =
         look.settings.translation ? createTranslationLine(exercise.phrases[phraseIndex], look) : nullptr;
+    if (!english && !translation) return;
     Layout* lines = column(getWidth(), {english, translation});
+    if (look.isOverVideo) addBackdrop(lines, look.lineWidth);
     Utils::cascadeOpacityRecursive(lines);
     setInnerContainerSize({getWidth(), lines->getHeight()});
     place(this, lines, Anchor::BottomLeft, {0, bottomFor(lines, english ? translation : nullptr, look.isOverVideo)});
@@ -52,7 +59,6 @@ Node* SubtitleView::createEnglishLine(const ViriruvuruzInfo& exercise, int phras
     line->setContext(exercise.id, phraseIndex);
     line->setHorizontalAlignment(TextAlign::Center);
     line->setDimensions(look.lineWidth, 0);
-    if (look.isOverVideo) line->setBackground(kBackdrop);
     line->_open_popup_callback = onWordPopupOpen;
     line->_close_popup_callback = onWordPopupClose;
     return line;
@@ -61,9 +67,7 @@ Node* SubtitleView::createEnglishLine(const ViriruvuruzInfo& exercise, int phras
 Node* SubtitleView::createTranslationLine(const VideoPhrase& phrase, const Look& look) {
     Label* text = regularLabel(phrase.textRu, QVFontSize::getS() * look.settings.subtitleSize,
                                look.isOverVideo ? QVColor::getSunYellow() : QVColor::getSteel());
-    Layout* line = padded(wrapped(text, look.lineWidth, TextAlign::Center), 0, indent(0.5f));
-    if (look.isOverVideo) line->setBackgroundColor(kBackdrop);
-    return line;
+    return padded(wrapped(text, look.lineWidth, TextAlign::Center), 0, indent(0.5f));
 }
 
 }  // namespace zorvic

@@ -13,6 +13,10 @@ using PhraseTiming::ChangePhraseType;
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kArrowSide = 60;
+// Over the video an arrow needs a ground of its own.
+constexpr const char* kArrowDisc = "disc";
+constexpr float kArrowDiscSide = 52;
+constexpr Color kArrowDiscColor = Color::Black.withAlpha(110);
 
 }  // namespace
 
@@ -46,11 +50,13 @@ Layout* WatchLayer::createAdditioinalControlsBottom(float width, int progress, c
                           spacer(indent(2) + SafeAreaInsetsHelper::getBottom())});
 }
 
-Node* WatchLayer::addArrow(ChangePhraseType change, const Handlers& handlers) {
+IconButton* WatchLayer::addArrow(ChangePhraseType change, const Handlers& handlers) {
     const bool isNext = change == ChangePhraseType::Next;
     IconButton* arrow =
-        IconButton::create(dp(kArrowSide), isNext ? "personal_plan/arrow_next.png" : "personal_plan/arrow_back.png",
-                           QVColor::getBlueyGrey());
+        IconButton::create(dp(kArrowSide), isNext ? "personal_plan/arrow_next.png" : "personal_plan/arrow_back.png");
+    const float discSide = dp(kArrowDiscSide);
+    pin(arrow, named(kArrowDisc, RoundedBox::create({discSide, discSide}, discSide / 2, kArrowDiscColor)))
+        ->setLocalZOrder(-1);
     arrow->onTap([changePhrase = handlers.changePhrase, change] { changePhrase(change); });
     return pin(this, named(isNext ? "next_phrase" : "previous_phrase", arrow));
 }
@@ -70,6 +76,10 @@ void WatchLayer::layOut(Size size, bool landscape) {
     const float middle = middleOf(_subtitleView);
     moveTo(_previousArrow, Anchor::Left, {SafeAreaInsetsHelper::getLeft(), middle});
     moveTo(_nextArrow, Anchor::Right, {size.width - SafeAreaInsetsHelper::getRight(), middle});
+    for (IconButton* arrow : {_previousArrow, _nextArrow}) {
+        arrow->getChildByName(kArrowDisc)->setVisible(landscape);
+        arrow->getIcon()->setColor(landscape ? Color::White : QVColor::getBlueyGrey());
+    }
 }
 
 float WatchLayer::getSubtitleWidth() const {

@@ -40,14 +40,14 @@ public:
 private:
     static Layout* createAdditioinalControlsTop(float width, const Handlers& handlers);
     Layout* createAdditioinalControlsBottom(float width, int progress, const Handlers& handlers);
-    Node* addArrow(PhraseTiming::ChangePhraseType change, const Handlers& handlers);
+    IconButton* addArrow(PhraseTiming::ChangePhraseType change, const Handlers& handlers);
 
     SubtitleView* _subtitleView = nullptr;
     Layout* _topBar = nullptr;
     Layout* _bottomBar = nullptr;
     IconButton* _playButton = nullptr;
-    Node* _previousArrow = nullptr;
-    Node* _nextArrow = nullptr;
+    IconButton* _previousArrow = nullptr;
+    IconButton* _nextArrow = nullptr;
     bool _isLandscape = false;
 };
 
