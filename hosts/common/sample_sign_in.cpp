@@ -16,7 +16,7 @@ void signInToSample(const std::string& email, std::function<void(bool)> done) {
         done(true);
     };
     ZorvicEnglishLoginManager::getInstance()->startEmailLogin(email, kSamplePassword, enter,
-                                                              [done](const std::string& /*code*/) { done(false); });
+                                                              [done](const std::string&) { done(false); });
 }
 
 }  // namespace zorvic

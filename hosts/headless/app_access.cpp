@@ -41,6 +41,10 @@ bool isInputLocked() {
     return !SceneManager::isAllEnabled();
 }
 
+bool isForGuests(int type) {
+    return SceneManager::isLoginScene(SceneType{type});
+}
+
 bool open(int type) {
     const Registry::Screen* screen = registry().screens.find(SceneType{type});
     if (!screen) return false;

@@ -23,6 +23,7 @@ int currentScreen();
 std::vector<Node*> screens();
 // Whether navigation keeps touches from the screens.
 bool isInputLocked();
+bool isForGuests(int type);
 // Loads a screen that needs no arguments, or raises it if it is a sheet.
 bool open(int type);
 

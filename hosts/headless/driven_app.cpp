@@ -299,7 +299,6 @@ void DrivenApp::signIn(const std::string& email) {
     signInToSample(email, [succeeded](bool success) { *succeeded = success; });
     advance(kFrame);
     if (!*succeeded) throw DriveFailure("the service did not sign " + email + " in");
-    _signedIn = true;
 }
 
 void DrivenApp::open(const std::string& wanted) {
@@ -316,7 +315,7 @@ void DrivenApp::open(const std::string& wanted) {
         Stage::scene()->addChild(page, kShowcaseZOrder);
         Showcase::pages().at(name)(page);
     } else {
-        if (!_signedIn && !isSignedIn() && _beingOpened.empty()) signIn(kDemoAccount);
+        if (type && !isSignedIn() && !AppAccess::isForGuests(*type)) signIn(kDemoAccount);
         if (!type || !AppAccess::open(*type)) throw DriveFailure("there is no way to open " + wanted);
     }
     advance(kTransitionSeconds);

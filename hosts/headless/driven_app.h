@@ -62,7 +62,6 @@ private:
     Handlers _handlers;
     std::map<std::string, Rect> _remembered;
     std::set<std::string> _beingOpened;
-    bool _signedIn = false;
     int _drawEvery;
     int _commandsRun = 0;
 };
