@@ -89,6 +89,10 @@ const Discussion kDiscussions[] = {
       {0, kSveta, 2, "После enjoy глагол всегда с -ing?"},
       {1, kTeacher, 5, "Всегда: enjoy solving, enjoy reading, enjoy working."}}},
     {{"1022"}, {{0, kDasha, 4, "Напеваю весь день. Слова запомнились сами собой."}}},
+    {{"5001"},
+     {{0, kIgor, 3, "А почему make the bed? Кровать ведь уже есть."},
+      {1, kTeacher, 7, "Когда-то постель и правда каждый раз собирали заново. Выражение осталось с тех пор."}}},
+    {{"5004"}, {{0, kMarina, 6, "Ещё один такой обманщик: artist. Это художник, а не артист."}}},
 };
 
 void addDiscussion(Database& db, const Discussion& discussion, int64_t now) {

@@ -4,6 +4,8 @@
 #include "account/plan/personal_plan_api_manager.h"
 #include "app/sync_helper.h"
 #include "features/dictionary/video_dictionary_api_manager.h"
+#include "features/feed/mailings/vitamins_api_manager.h"
+#include "features/feed/new_content/new_content_manager.h"
 #include "features/video_exercises/data/virir_uvuruzs_api_manager.h"
 #include "ui/navigation/scene_manager.h"
 
@@ -13,6 +15,8 @@ void MainDelegate::resetFeatures() {
     GoalManager::getInstance()->clear();
     VideoDictionaryAPIManager::getInstance()->resetManager();
     videoExercises().resetManager();
+    VitaminsAPIManager::getInstance()->resetManager();
+    NewContentManager::getInstance()->resetManager();
     PersonalPlanAPIManager::getInstance()->reset();
 }
 
