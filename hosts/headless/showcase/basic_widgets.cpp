@@ -104,7 +104,7 @@ Node* centredRuns(float width) {
     return block;
 }
 
-const Showcase kControls("controls", [](Layout* page) {
+const Showcase kControls("Controls", [](Layout* page) {
     stackDown(page,
               {spacer(0), colorButtons(), iconCaptions(), shapes(), segments(), slider(), percentageBar(),
                row({ring(0, Color::Black), ring(33, Color::Black), ring(75, Color::White), ring(100, Color::Black),
@@ -116,7 +116,7 @@ const Showcase kControls("controls", [](Layout* page) {
               indent(3));
 });
 
-const Showcase kTextBlocks("text-blocks", [](Layout* page) {
+const Showcase kTextBlocks("TextBlocks", [](Layout* page) {
     using ZorvicStructs::FilterAccent;
     const float width = page->getWidth() - indent(4);
     const float size = QVFontSize::getS();
@@ -144,7 +144,7 @@ const Showcase kTextBlocks("text-blocks", [](Layout* page) {
     pin(page, createNextPhraseButtons(false, 3, 10, {}, {}), Anchor::Bottom);
 });
 
-const Showcase kStates("states", [](Layout* page) {
+const Showcase kStates("States", [](Layout* page) {
     stackDown(page,
               {createNoConnectionLayout(dp(640, 340), {}, tr("no_connection_title"), tr("no_connection_subtitle"),
                                         getDarkGreyBlue(), getSteel(), getAzureTwo(), false),

@@ -62,7 +62,7 @@ ZorvicStructs::PersonalPlan::PlanConfig& samplePlan() {
     return config;
 }
 
-const Showcase kCards("cards", [](Layout* page) {
+const Showcase kCards("Cards", [](Layout* page) {
     const float width = visibleWidth() - indent(2);
     const Preview::Params full{
         .difficulty = 3,
@@ -83,16 +83,16 @@ const Showcase kCards("cards", [](Layout* page) {
               indent());
 });
 
-const Showcase kDescription("description", [](Layout* page) {
+const Showcase kDescription("DescriptionBase", [](Layout* page) {
     page->addChild(createScene<SampleDescription>(SceneType::BookDescription));
 });
 
-const Showcase kPlanLevel("plan-level", [](Layout* page) {
+const Showcase kPlanLevel("PlanLevel", [](Layout* page) {
     stackDown(page, {CustomWidgets::createLevelBlock(page->getWidth(), samplePlan()),
                      CustomWidgets::createPersonalPlanQuickSettings({page->getWidth(), dp(400)}, samplePlan(), {})});
 });
 
-const Showcase kPlanGoals("plan-goals", [](Layout* page) {
+const Showcase kPlanGoals("PlanGoals", [](Layout* page) {
     stackDown(page, {CustomWidgets::createGoalBlock(page->getWidth(), samplePlan())});
 });
 

@@ -102,16 +102,16 @@ Showcase showing(const std::string& name, Node* (*make)()) {
 }
 
 const Showcase kPages[] = {
-    showing("top-panels", []() -> Node* { return createScene<DropdownScreen>(SceneType::None); }),
-    showing("settings-sheet", []() -> Node* { return createScene<SampleSettings>(SceneType::None); }),
-    showing("bottom-popup", []() -> Node* { return createInitialized<SampleBottomPopup>(); }),
-    showing("triangle-popup",
+    showing("TopPanels", []() -> Node* { return createScene<DropdownScreen>(SceneType::None); }),
+    showing("SettingsSheet", []() -> Node* { return createScene<SampleSettings>(SceneType::None); }),
+    showing("BottomPopup", []() -> Node* { return createInitialized<SampleBottomPopup>(); }),
+    showing("TrianglePopup",
             []() -> Node* {
                 return createInitialized<SampleTrianglePopup>(Vec2{dp(60), visibleHeight() / 2});
             }),
-    showing("lesson-popup", []() -> Node* { return QVLessonPrePopup::create(QVLessonPrePopup::Lesson::Dialogue, 37); }),
-    showing("language-popup", []() -> Node* { return LocalizationPopup::create(); }),
-    showing("update-popup", []() -> Node* { return NeedUpdatePopup::create("2.6"); }),
+    showing("LessonPopup", []() -> Node* { return QVLessonPrePopup::create(QVLessonPrePopup::Lesson::Dialogue, 37); }),
+    showing("LanguagePopup", []() -> Node* { return LocalizationPopup::create(); }),
+    showing("UpdatePopup", []() -> Node* { return NeedUpdatePopup::create("2.6"); }),
 };
 
 }  // namespace

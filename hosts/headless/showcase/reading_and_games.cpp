@@ -54,7 +54,7 @@ Node* readAlongText(const std::vector<std::string>& texts, float time) {
     return widget;
 }
 
-const Showcase texts("TouchableText", [](Layout* page) {
+const Showcase kTexts("TouchableText", [](Layout* page) {
     TranslationWidget* phrase =
         touchableText(wordsOfPhrase(R"(She never <expr data-base="give up">gave up</expr> on her well-known dream.)"),
                       QVFontName::getBoldTTF(), QVFontSize::getL());
@@ -88,7 +88,7 @@ Node* soundButton(bool playing) {
     return button;
 }
 
-const Showcase players("PlayerWidgets", [](Layout* page) {
+const Showcase kPlayers("PlayerWidgets", [](Layout* page) {
     SettingSlider* slider = SettingSlider::create(dp(8), dp(36), 5, 20, 1);
     slider->setWidth(textWidth());
     slider->setProgressBallColor(kGreen);
@@ -120,7 +120,7 @@ Node* letterTile(const std::string& letter, ZorvicButton::ZorvicBtnType type) {
     return tile;
 }
 
-const Showcase games("GameWidgets", [](Layout* page) {
+const Showcase kGames("GameWidgets", [](Layout* page) {
     using Type = ZorvicButton::ZorvicBtnType;
     fillPage(page, {TimeLeftWidget::create(dp(70), 3725, "timer_training.png", kInk, QVColor::getSteel()), spacer(0),
                     CountWidget::create(dp(70), 42, "whiteBtn.png", Color::White),
@@ -135,7 +135,7 @@ void dealCard(SwypeCardLayout* cards) {
     cards->showCard(boldLabel("lighthouse", QVFontSize::getXXL()), dealNext, dealNext, dealNext, true);
 }
 
-const Showcase swipeCard("SwipeCard", [](Layout* page) {
+const Showcase kSwipeCard("SwipeCard", [](Layout* page) {
     page->setBackgroundColor(QVColor::getPaleGreyThree());
     SwypeCardLayout* cards = SwypeCardLayout::create();
     cards->setContentSize(page->getContentSize());
@@ -145,7 +145,7 @@ const Showcase swipeCard("SwipeCard", [](Layout* page) {
     page->addChild(cards);
 });
 
-const Showcase hint("Hint", [](Layout* page) {
+const Showcase kHint("Hint", [](Layout* page) {
     page->addChild(HintPopup::create({.title = "Well done!",
                                       .text = "You have repeated all of today's words. Come back tomorrow for more.",
                                       .btn_text = "Continue",
