@@ -1,9 +1,9 @@
 #include "features/dictionary/rows/word_info_panel.h"
 
 #include "core/media/audio_player.h"
+#include "features/dictionary/cards/word_info_scene.h"
+#include "features/dictionary/lookup/word_texts.h"
 #include "features/dictionary/rows/save_button.h"
-#include "model/learner/word_card.h"
-#include "ui/navigation/scene_manager.h"
 #include "ui/toolkit.h"
 
 namespace zorvic {
@@ -18,11 +18,6 @@ float margin() {
     return indent(2);
 }
 
-std::string titleOf(const WordInfoPanel::WordBaseInfo& word) {
-    const std::string& text = word.baseWord.empty() ? word.word : word.baseWord;
-    return word.article.empty() ? text : word.article + " " + text;
-}
-
 // Where the add or remove button starts.
 float secondButtonX() {
     return 1.5f * margin() + dp(kButtonSide);
@@ -30,20 +25,21 @@ float secondButtonX() {
 
 }  // namespace
 
-WordInfoPanel* WordInfoPanel::create(const WordBaseInfo& word, PanelType type, bool topLine, bool bottomLine) {
-    return createInitialized<WordInfoPanel>(word, type, topLine, bottomLine);
+WordInfoPanel* WordInfoPanel::create(const WordBaseInfo& word, PanelType type, bool topLine, bool bottomLine,
+                                     float width) {
+    return createInitialized<WordInfoPanel>(word, type, topLine, bottomLine, width > 0 ? width : visibleWidth());
 }
 
-bool WordInfoPanel::init(const WordBaseInfo& word, PanelType type, bool topLine, bool bottomLine) {
+bool WordInfoPanel::init(const WordBaseInfo& word, PanelType type, bool topLine, bool bottomLine, float width) {
     _word = word;
     const float lastButtonX = type == PanelType::WithDictionaryButton ? secondButtonX() : margin();
     const float textX = lastButtonX + dp(kButtonSide) + margin();
-    const float textWidth = visibleWidth() - textX - dp(kCheckSide) - 2 * margin();
+    const float textWidth = width - textX - dp(kCheckSide) - 2 * margin();
     Layout* texts = column(
-        textWidth, {wrapped(boldLabel(titleOf(word), QVFontSize::getM()), textWidth),
+        textWidth, {wrapped(boldLabel(WordTexts::headword(word), QVFontSize::getM()), textWidth),
                     wrapped(regularLabel(word.translation, QVFontSize::getS(), QVColor::getSteel()), textWidth)});
 
-    setContentSize({visibleWidth(), std::max(dp(kButtonSide), texts->getHeight()) + 2 * margin()});
+    setContentSize({width, std::max(dp(kButtonSide), texts->getHeight()) + 2 * margin()});
     setBackgroundColor(Color::White);
     setTouchEnabled(true);
     setTouchCallback([this](Widget*, TouchEvent event) { touchListener(event); });
@@ -110,11 +106,11 @@ void WordInfoPanel::touchListener(TouchEvent event) {
 }
 
 void WordInfoPanel::openCard() {
-    ZorvicStructs::WordFullInfoNamespace::WordFullInfoRequestParams request;
-    request.word = _word.word;
-    request.expression_form = _word.baseWord;
-    request.translation = _word.translation;
-    SceneManager::showSceneFromBottom(SceneType::WordInfo, {request});
+    WordInfoScene* card = WordInfoScene::showWithRequest(
+        {.word = _word.word, .expression_form = _word.baseWord, .translation = _word.translation}, true);
+    if (!card) return;
+    card->close_callback = word_info_scene_close_callback;
+    card->add_word_callback = guarded(this, [this](const std::string&) { updateWordStatus(); });
 }
 
 void WordInfoPanel::setSelectMode(bool on) {

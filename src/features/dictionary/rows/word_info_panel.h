@@ -16,9 +16,11 @@ public:
 
     enum class PanelType { WithDictionaryButton, WithoutDictionaryButton };
 
-    static WordInfoPanel* create(const WordBaseInfo& word, PanelType type, bool topLine, bool bottomLine);
+    // A width of 0 is the screen's.
+    static WordInfoPanel* create(const WordBaseInfo& word, PanelType type, bool topLine, bool bottomLine,
+                                 float width = 0);
     using Layout::init;
-    bool init(const WordBaseInfo& word, PanelType type, bool topLine, bool bottomLine);
+    bool init(const WordBaseInfo& word, PanelType type, bool topLine, bool bottomLine, float width);
 
     // Leaving the mode clears the selection.
     void setSelectMode(bool on);

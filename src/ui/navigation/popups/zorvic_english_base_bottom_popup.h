@@ -40,6 +40,7 @@ protected:
     virtual void touchCallback(TouchEvent event);
 
     void open();
+    bool isClosing() const { return _isClosing; }
     // Builds the sheet, once.
     void initBackground();
     // Slide the sheet in and out; the popup stays.
