@@ -65,6 +65,14 @@ TEST_F(Cards, TheSaveControlFollowsADownloadAndAsksBeforeDeleting) {
     EXPECT_EQ(heard, "download delete");
 }
 
+TEST_F(Cards, TheBranchingMarkGivesWayToLongCounts) {
+    WatchedCard* card = showCard({.phrases_count = 124, .is_branching = true});
+    card->setLikes(false, 1234567);
+    card->setCommentsCount(12345);
+    EXPECT_LT(rightOf(findShown("branching")),
+              leftOf(findShown("likes")) + leftOf(findShown("likes_icon")));
+}
+
 TEST_F(Cards, LikesToggleNeverBelowZeroAndKeepClearOfTheComments) {
     std::vector<bool> sent;
     int opened = 0;

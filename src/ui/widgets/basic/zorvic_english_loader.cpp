@@ -10,6 +10,8 @@ namespace {
 
 // The sheet is a square of frames, read row by row.
 constexpr int kFramesPerSide = 6;
+// Design points. The frames are larger, so that they stay sharp on dense screens.
+constexpr float kSide = 96;
 constexpr float kSecondsPerFrame = 1.f / 30;
 
 std::vector<Rect> framesOf(Size sheet) {
@@ -33,7 +35,8 @@ bool ZorvicEnglishLoader::init() {
     sprite->setTextureRect(frames.front());
     sprite->runAction(act::repeatForever(sprite->animateFrames(frames, kSecondsPerFrame)));
 
-    setContentSize(sprite->getContentSize());
+    fitHeight(sprite, kSide);
+    setContentSize({kSide, kSide});
     setAnchorPoint(Anchor::Center);
     setScale(dp(1));
     pin(this, sprite);

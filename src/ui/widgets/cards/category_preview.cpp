@@ -36,8 +36,10 @@ bool CategoryPreview::init(float width, const std::string& subtitle, const std::
 
     Sprite* arrow = picture("nextArrow.png", dp(kArrowHeight), QVColor::getDarkGreyBlue());
     pin(this, arrow, Anchor::Right, {-margin, 0});
-    place(this, regularLabel(std::to_string(count), QVFontSize::getM(), QVColor::getSteel()), Anchor::Center,
-          {(width - dp(kRightArea) + leftOf(arrow)) / 2, getHeight() / 2});
+    const float countLeft = width - dp(kRightArea);
+    Label* number = regularLabel(std::to_string(count), QVFontSize::getM(), QVColor::getSteel());
+    shrinkToWidth(number, leftOf(arrow) - countLeft - margin);
+    place(this, number, Anchor::Center, {(countLeft + leftOf(arrow)) / 2, getHeight() / 2});
     CustomWidgets::addBottomLine(this, QVColor::getPaleBlue());
     return true;
 }

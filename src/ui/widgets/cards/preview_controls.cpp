@@ -40,10 +40,10 @@ void Preview::lineUpControls() {
         right -= control->getWidth();
     }
     // With long counts or several flags, the phrase count gives way.
-    if (_phrases && !_branching) {
-        _phrases->setScale(1);
-        shrinkToWidth(_phrases, std::max(right + _indent - leftOf(_phrases), 0.f));
-    }
+    if (!_phrases) return;
+    const float markRoom = _branching ? _indent + _branching->getScaledSize().width : 0;
+    shrinkToWidth(_phrases, right + _indent - markRoom - leftOf(_phrases));
+    if (_branching) _branching->setPositionX(rightOf(_phrases) + _indent);
 }
 
 void Preview::setupComments() {

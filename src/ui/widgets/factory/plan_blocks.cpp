@@ -119,10 +119,19 @@ Layout* createGoalRow(float width, const Goal& goal, PlanConfig& config) {
     return row;
 }
 
+// One size for all the days' names, at which the longest is no wider than its box.
+float dayFontSize(float boxSide) {
+    const float size = plainDp(35);
+    float widest = boxSide;
+    for (const char* key : kDayKeys) widest = std::max(widest, regularLabel(tr(key), size)->getWidth());
+    return size * boxSide / widest;
+}
+
 void addWeekDays(Node* panel, float gap, PlanConfig& config, const std::function<void()>& onChange) {
     const float side = dp(60);
     const size_t count = std::min(std::size(kDayKeys), config.days.size());
     const float firstX = (panel->getWidth() - (side + gap) * (count - 1)) / 2;
+    const float fontSize = dayFontSize(side);
     for (size_t day = 0; day < count; ++day) {
         const Color color = day < kWorkingDays ? kWorkingDayColor : kWeekendColor;
         CheckBox* box =
@@ -135,9 +144,7 @@ void addWeekDays(Node* panel, float gap, PlanConfig& config, const std::function
             callIfSet(onChange);
         });
         place(panel, box, Anchor::Bottom, {firstX + day * (side + gap), panel->getHeight() / 2 + 2 * gap});
-        Label* name = regularLabel(tr(kDayKeys[day]), plainDp(35), color);
-        shrinkToWidth(name, side + gap / 2);
-        place(panel, name, Anchor::Bottom, {box->getPositionX(), topOf(box) + gap / 2});
+        place(panel, regularLabel(tr(kDayKeys[day]), fontSize, color), Anchor::Bottom, {box->getPositionX(), topOf(box) + gap / 2});
     }
 }
 
@@ -154,11 +161,13 @@ void addMinuteTicks(Node* panel, const Node* slider) {
 
 void addMinutesSlider(Node* panel, float gap, PlanConfig& config, const std::function<void()>& onChange) {
     const std::string track = "personal_plan/progress_empty_white.png";
-    auto* slider = ZorvicEnglishSlider::create(dp(540) / kSliderScale, track, track, "personal_plan/slider_control.png",
+    // The bar is as thick as its picture, so only the scale can make it follow the screen's density.
+    const float scale = dp(kSliderScale);
+    auto* slider = ZorvicEnglishSlider::create(dp(540) / scale, track, track, "personal_plan/slider_control.png",
                                                kLastPosition);
     slider->setSliderBackgroundColor(kTrackColor);
     slider->setSliderForegroundColor({32, 156, 199});
-    slider->setScale(kSliderScale);
+    slider->setScale(scale);
     moveTo(named("minutes", slider), Anchor::Top, panel->getContentSize().center() - Vec2{0, 3 * gap});
     addMinuteTicks(panel, slider);
     panel->addChild(slider);
