@@ -69,8 +69,7 @@ TEST_F(Cards, TheBranchingMarkGivesWayToLongCounts) {
     WatchedCard* card = showCard({.phrases_count = 124, .is_branching = true});
     card->setLikes(false, 1234567);
     card->setCommentsCount(12345);
-    EXPECT_LT(rightOf(findShown("branching")),
-              leftOf(findShown("likes")) + leftOf(findShown("likes_icon")));
+    EXPECT_LT(rightOf(findShown("branching")), leftOf(findShown("likes")) + leftOf(findShown("likes_icon")));
 }
 
 TEST_F(Cards, LikesToggleNeverBelowZeroAndKeepClearOfTheComments) {

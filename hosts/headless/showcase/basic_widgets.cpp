@@ -50,7 +50,7 @@ Node* ring(int percent, Color text, bool dezozaveStyle = false) {
 Node* segments() {
     std::vector<SegmentedControl::Segment> all;
     for (const char* caption : {"Day", "Week", "Month"}) {
-        ColorButton::Option look = ColorButton::filled(caption, getAzureTwo());
+        ColorButton::Option look = ColorButton::filled(caption, getLightSkyBlueTwo(), Color::Black);
         look.corners = {all.empty(), all.empty(), all.size() == 2, all.size() == 2};
         all.emplace_back(ColorButton::createWithOption(dp(200, 64), look), nullptr);
     }
@@ -61,7 +61,8 @@ Node* segments() {
 
 Node* slider() {
     const std::string bar = "personal_plan/progress_empty_white.png";
-    auto* slider = ZorvicEnglishSlider::create(dp(560), bar, bar, "personal_plan/slider_control.png", 5);
+    auto* slider = ZorvicEnglishSlider::create(560, bar, bar, "personal_plan/slider_control.png", 5);
+    slider->setScale(dp(1));
     slider->setSliderBackgroundColor(getPaleBlue());
     slider->setSliderForegroundColor(getAzureTwo());
     return slider;
@@ -81,6 +82,16 @@ Node* shapes() {
                 createRectSpriteWithColorAndBorder(size, getPaleGrey(), dp(2), getSteel()),
                 Sprite::createWithTexture(createDottedLineTexture(dp(130, 3), getSteel(), dp(10), dp(6)))},
                indent(2));
+}
+
+Node* whiteButtonsAndSector() {
+    const Size size = dp(200, 70);
+    Node* frame = Layout::create(dp(70, 70));
+    pin(frame, Utils::createDrawNode(270, dp(35), getTangerine()));
+    Layout* strip =
+        padded(row({createWhiteButton(size), createWhiteRoundedButton(size), frame}, indent(3)), indent(5), indent());
+    strip->setBackgroundColor(getPaleBlue());
+    return strip;
 }
 
 Node* iconCaptions() {
@@ -104,9 +115,17 @@ Node* centredRuns(float width) {
     return block;
 }
 
+Node* styledTexts(float width) {
+    const TextString word{"Lighthouse ", 40, getWaterBlue(), QVFontName::getBoldSystem()};
+    const TextString meaning{"a tower whose lamp guides ships at night", 30, getSteel(),
+                             QVFontName::getRegularSystem()};
+    return column(width, {createLabelWithTextString(word), createBothBoldNormalLabels(width, word, meaning)}, indent());
+}
+
 const Showcase kControls("Controls", [](Layout* page) {
     stackDown(page,
-              {spacer(0), colorButtons(), iconCaptions(), shapes(), segments(), slider(), percentageBar(),
+              {spacer(0), colorButtons(), iconCaptions(), shapes(), whiteButtonsAndSector(), segments(), slider(),
+               percentageBar(),
                row({ring(0, Color::Black), ring(33, Color::Black), ring(75, Color::White), ring(100, Color::Black),
                     ring(100, getDarkGreyBlue(), true)},
                    indent(2)),
@@ -119,7 +138,6 @@ const Showcase kControls("Controls", [](Layout* page) {
 const Showcase kTextBlocks("TextBlocks", [](Layout* page) {
     using ZorvicStructs::FilterAccent;
     const float width = page->getWidth() - indent(4);
-    const float size = QVFontSize::getS();
     const TaskDescription task{"How to make pancakes for a very large family",
                                "5.01.2026",
                                "101",
@@ -132,16 +150,24 @@ const Showcase kTextBlocks("TextBlocks", [](Layout* page) {
               {createBlockTop(page->getWidth(), "Notifications", "Choose what we may remind you of, and how often",
                               getPaleGrey(), TextAlign::Left),
                createTaskDescription(page->getWidth(), task),
+               createSubsDescription(width, QVFontSize::getXS(), getSteel(), {})},
+              indent(2));
+    pin(page, createNextPhraseButtons(false, 3, 10, {}, {}), Anchor::Bottom);
+});
+
+const Showcase kTextRuns("TextRuns", [](Layout* page) {
+    const float width = page->getWidth() - indent(4);
+    const float size = QVFontSize::getS();
+    stackDown(page,
+              {spacer(0), styledTexts(width),
                createBoldNormalLabelWithLeftAlignment(
                    width, "Present Perfect: ", "a past action whose result matters now", size, getDarkGreyBlue()),
                createBoldNormalLabelWithLeftAlignment(width, "Forms: ", std::vector<std::string>{"go", "went, gone"},
                                                       size, getSteel()),
                centredRuns(width),
-               createCommentLayout(width, "More here: https://example.com/grammar/tenses/present-perfect-or-past",
-                                   QVFontName::getRegularTTF(), size, getDarkGreyBlue(), getWaterBlue()),
-               createSubsDescription(width, QVFontSize::getXS(), getSteel(), {})},
-              indent(2));
-    pin(page, createNextPhraseButtons(false, 3, 10, {}, {}), Anchor::Bottom);
+               createCommentLayout(width, "More here:\nhttps://example.com/grammar/tenses/present-perfect-or-past",
+                                   QVFontName::getRegularTTF(), size, getDarkGreyBlue(), getWaterBlue())},
+              indent(4));
 });
 
 const Showcase kStates("States", [](Layout* page) {

@@ -1,3 +1,4 @@
+#include "core/platform/device.h"
 #include "hosts/headless/showcase.h"
 #include "ui/navigation/create_scene.h"
 #include "ui/navigation/pages/description_composite_base_scene.h"
@@ -12,12 +13,10 @@ namespace {
 
 using ZorvicStructs::FilterAccent;
 
-constexpr const char* kCover = "personal_plan/lev2.png";
-
 class SampleCard : public Preview {
     int getDownloadProgress() const override { return _params.download_progress; }
     bool isPreviewImageCached() const override { return true; }
-    std::string getPreviewImagePath() const override { return kCover; }
+    std::string getPreviewImagePath() const override { return "preview/mailing_back.png"; }
     std::string getPreviewTypeName() const override { return "DIALOGUE"; }
     std::string getPreviewPublishDate() const override { return "5 March 2026"; }
     Color getPreviewTypeStartColor() const override { return QVColor::getAzureTwo(); }
@@ -39,7 +38,7 @@ Node* downloadBar(int progress) {
 }
 
 class SampleDescription : public DescriptionCompositeBaseScene {
-    Node* createCover() override { return column(getWidth(), {picture(kCover, dp(240))}); }
+    Node* createCover() override { return column(getWidth(), {picture("personal_plan/lev2.png", dp(240))}); }
     Node* createAdditionalDescription() override { return nullptr; }
     Node* createUserProgress() override { return nullptr; }
     Node* createCommentsPanel() override { return nullptr; }
@@ -59,11 +58,12 @@ class SampleDescription : public DescriptionCompositeBaseScene {
 
 ZorvicStructs::PersonalPlan::PlanConfig& samplePlan() {
     static ZorvicStructs::PersonalPlan::PlanConfig config;
+    for (const int day : {0, 2, 5}) config.days[day].second = 1;
     return config;
 }
 
 const Showcase kCards("Cards", [](Layout* page) {
-    const float width = visibleWidth() - indent(2);
+    const float width = visibleWidth() * (ScreenSizeManager::isTablet() ? 0.6f : 1) - indent(2);
     const Preview::Params full{
         .difficulty = 3,
         .accents = {FilterAccent::British, FilterAccent::American},
@@ -75,11 +75,12 @@ const Showcase kCards("Cards", [](Layout* page) {
         .likes_count = 345,
         .is_liked = true,
         .download_progress = 57,
-        .show_preview_type = true};
-    const Preview::Params plain{.title = "At the station", .phrases_count = 1, .is_branching = true};
+        .show_preview_type = true,
+        .is_branching = true};
+    const Preview::Params plain{.title = "At the station", .phrases_count = 1};
     stackDown(page,
               {createInitialized<SampleCard>(width, full), createInitialized<SampleCard>(width, plain),
-               category("Verb tenses", 0, 0), category("The present perfect and the past simple", 128, 65)},
+               category("Verb tenses", 0, 0), category("The present perfect and the past simple", 1280, 65)},
               indent());
 });
 

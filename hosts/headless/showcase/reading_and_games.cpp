@@ -148,10 +148,19 @@ const Showcase kSwipeCard("SwipeCard", [](Layout* page) {
 const Showcase kHint("Hint", [](Layout* page) {
     page->addChild(HintPopup::create({.title = "Well done!",
                                       .text = "You have repeated all of today's words. Come back tomorrow for more.",
-                                      .btn_text = "Continue",
+                                      .btn_text = tr("continue"),
                                       .close_btn_text = "Later",
                                       .show_picture = true}));
 });
+
+const Showcase kLongHint("HintScrolling", [](Layout* page) {
+    std::string text;
+    for (int times = 0; times < 12; ++times)
+        text += "Drag the card to the right if you know the word, or else to the left. ";
+    page->addChild(HintPopup::create({.title = "How to play", .text = text, .btn_text = tr("continue")}));
+});
+
+const Showcase kShortHint("HintShort", [](Layout* page) { page->addChild(HintPopup::create({.text = "Saved"})); });
 
 }  // namespace
 }  // namespace zorvic

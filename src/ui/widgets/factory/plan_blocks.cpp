@@ -144,7 +144,8 @@ void addWeekDays(Node* panel, float gap, PlanConfig& config, const std::function
             callIfSet(onChange);
         });
         place(panel, box, Anchor::Bottom, {firstX + day * (side + gap), panel->getHeight() / 2 + 2 * gap});
-        place(panel, regularLabel(tr(kDayKeys[day]), fontSize, color), Anchor::Bottom, {box->getPositionX(), topOf(box) + gap / 2});
+        place(panel, regularLabel(tr(kDayKeys[day]), fontSize, color), Anchor::Bottom,
+              {box->getPositionX(), topOf(box) + gap / 2});
     }
 }
 
@@ -163,8 +164,8 @@ void addMinutesSlider(Node* panel, float gap, PlanConfig& config, const std::fun
     const std::string track = "personal_plan/progress_empty_white.png";
     // The bar is as thick as its picture, so only the scale can make it follow the screen's density.
     const float scale = dp(kSliderScale);
-    auto* slider = ZorvicEnglishSlider::create(dp(540) / scale, track, track, "personal_plan/slider_control.png",
-                                               kLastPosition);
+    auto* slider =
+        ZorvicEnglishSlider::create(dp(540) / scale, track, track, "personal_plan/slider_control.png", kLastPosition);
     slider->setSliderBackgroundColor(kTrackColor);
     slider->setSliderForegroundColor({32, 156, 199});
     slider->setScale(scale);
