@@ -152,5 +152,13 @@ TEST(PhraseMarkup, GivesWordsAndExpressions) {
     for (const auto& [phrase, words] : cases) EXPECT_EQ(phraseStringToVector(phrase), words) << phrase;
 }
 
+TEST(PhraseMarkup, TheRegexParserAgreesAndAlsoUnwrapsOtherElements) {
+    const std::string phrase = R"(I <am, was> [<expr data-base="give up">giving up</expr>]… <expr data-base="a">b</expr>)";
+    EXPECT_EQ(phraseStringToVectorByRegex(phrase), phraseStringToVector(phrase));
+    EXPECT_EQ(phraseStringToVectorByRegex("x <b>y z</b>!"), phraseStringToVector("x y z!"));
+    EXPECT_EQ(phraseStringToVectorByRegex("<" + std::string(499, 'x')).size(), 1U);
+    EXPECT_EQ(phraseStringToVectorByRegex("<" + std::string(1'000'000, 'x')).size(), 1U);
+}
+
 }  // namespace
 }  // namespace zorvic

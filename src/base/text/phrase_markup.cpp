@@ -1,6 +1,7 @@
 #include "base/text/phrase_markup.h"
 
 #include <optional>
+#include <regex>
 #include <string_view>
 
 #include "base/text/split.h"
@@ -13,6 +14,8 @@ constexpr std::string_view kOpening = "<expr";
 constexpr std::string_view kClosing = "</expr>";
 // Stands for an expression while the phrase is cut into words. The byte never occurs in UTF-8.
 constexpr char kPlaceholder = '\xFF';
+// Matching takes stack for each character.
+constexpr size_t kLongestPhraseForRegex = 500;
 
 struct Expression {
     std::string shown;
@@ -54,7 +57,11 @@ void resolveOuterAlternatives(std::string& text) {
     }
 }
 
-// Leaves a placeholder and the expression's number, closed by another placeholder, in place of each element.
+std::string markOf(size_t expressionNumber) {
+    return kPlaceholder + std::to_string(expressionNumber) + kPlaceholder;
+}
+
+// Leaves a mark in place of each element.
 std::vector<Expression> takeExpressions(std::string& text) {
     std::vector<Expression> expressions;
     for (size_t open = text.find(kOpening); open != kNone; open = text.find(kOpening, open + 1)) {
@@ -62,7 +69,7 @@ std::vector<Expression> takeExpressions(std::string& text) {
         const size_t close = findOnLine(text, kClosing, tagEnd);
         if (close == kNone) continue;
         const size_t length = close + kClosing.size() - open;
-        const std::string mark = kPlaceholder + std::to_string(expressions.size()) + kPlaceholder;
+        const std::string mark = markOf(expressions.size());
         expressions.push_back({text.substr(tagEnd + 1, close - tagEnd - 1), baseFormOf(text.substr(open, length))});
         text.replace(open, length, mark);
     }
@@ -98,18 +105,46 @@ PhraseWord makeWord(const std::string& marked, const std::vector<Expression>& ex
     return word;
 }
 
-}  // namespace
-
-std::vector<PhraseWord> phraseStringToVector(const std::string& phrase) {
-    std::string text = phrase;
-    std::erase(text, kPlaceholder);
-    resolveOuterAlternatives(text);
-    const std::vector<Expression> expressions = takeExpressions(text);
-    resolveRemainingAlternatives(text);
-
+std::vector<PhraseWord> makeWords(const std::string& text, const std::vector<Expression>& expressions) {
     std::vector<PhraseWord> words;
     for (const std::string& marked : getStringPartedBySpaces(text)) words.push_back(makeWord(marked, expressions));
     return words;
+}
+
+std::string withoutPlaceholders(std::string phrase) {
+    std::erase(phrase, kPlaceholder);
+    return phrase;
+}
+
+}  // namespace
+
+std::vector<PhraseWord> phraseStringToVector(const std::string& phrase) {
+    std::string text = withoutPlaceholders(phrase);
+    resolveOuterAlternatives(text);
+    const std::vector<Expression> expressions = takeExpressions(text);
+    resolveRemainingAlternatives(text);
+    return makeWords(text, expressions);
+}
+
+std::vector<PhraseWord> phraseStringToVectorByRegex(const std::string& phrase) {
+    if (phrase.size() > kLongestPhraseForRegex) return phraseStringToVector(phrase);
+    static const std::regex kAlternatives("<([^,>]+),[^>]+>");
+    static const std::regex kElement("<([^>,]+)>(.*?)<[^>]+>");
+    static const std::regex kExpressionTag("^expr.?data-base=\"(.*?)\"");
+
+    std::string rest = std::regex_replace(withoutPlaceholders(phrase), kAlternatives, "$1");
+    std::string text;
+    std::vector<Expression> expressions;
+    for (std::smatch element; std::regex_search(rest, element, kElement); rest = element.suffix().str()) {
+        text += element.prefix().str();
+        if (std::smatch tag; std::regex_search(element[1].first, element[1].second, tag, kExpressionTag)) {
+            text += markOf(expressions.size());
+            expressions.push_back({element.str(2), tag.str(1)});
+        } else {
+            text += element.str(2);
+        }
+    }
+    return makeWords(text + rest, expressions);
 }
 
 }  // namespace zorvic::ZorvicStringUtils

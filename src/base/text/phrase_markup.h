@@ -20,5 +20,8 @@ struct PhraseWord {
 
 // Malformed mark-up stays in the word it falls into.
 std::vector<PhraseWord> phraseStringToVector(const std::string& phrase);
+// The same by regular expressions. It differs in showing the text of any other element without its tags, and in taking
+// no expression inside alternatives. A very long phrase is read as above.
+std::vector<PhraseWord> phraseStringToVectorByRegex(const std::string& phrase);
 
 }  // namespace zorvic::ZorvicStringUtils
