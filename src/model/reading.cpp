@@ -6,9 +6,9 @@
 namespace zorvic::ZorvicStructs {
 
 bool readNumber(Json json, std::string_view name, float& field) {
-    const Json value = json[name];
-    if (!value.isInt() && !value.isFraction()) return false;
-    field = static_cast<float>(value.asNumber());
+    int whole = 0;
+    if (!json.read(name, whole)) return json.read(name, field);
+    field = static_cast<float>(whole);
     return true;
 }
 
