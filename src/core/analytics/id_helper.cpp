@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/json.h"
+#include "base/text/split.h"
 #include "core/api/api_request.h"
 #include "core/user/zorvic_english_api_manager.h"
 #include "engine/storage/key_values.h"
@@ -9,7 +10,7 @@
 namespace zorvic::IDHelper {
 namespace {
 
-JsonValue trackIds() {
+std::string trackIds() {
     const std::pair<const char*, std::string> ids[] = {
         {"idfv", getIDFV()},
         {"idfa", getIDFA()},
@@ -22,11 +23,10 @@ JsonValue trackIds() {
         {"mytracker_instance_id", getMyTrackerID()},
         {"qv_user_id", getUserID()},
     };
-    JsonValue known = JsonValue::object();
-    for (const auto& [key, value] : ids) {
-        if (!value.empty()) known.set(key, value);
-    }
-    return known;
+    std::vector<std::string> members;
+    for (const auto& [key, value] : ids) members.push_back(createKeyValueString(key, value));
+    std::erase(members, "");
+    return "{" + ZorvicStringUtils::join(members, ",") + "}";
 }
 
 }  // namespace
@@ -35,11 +35,15 @@ std::string getUserID() {
     return isSignedIn() ? std::to_string(currentUserId()) : "";
 }
 
+std::string createKeyValueString(const std::string& key, const std::string& value) {
+    return value.empty() ? "" : JsonValue(key).toString() + ":" + JsonValue(value).toString();
+}
+
 void sendIds() {
     const int64_t microseconds = Clock::nowMilliseconds() * 1000;
-    const JsonValue report =
-        JsonValue::object({{"timestamp", microseconds}, {"event_name", "ids_captured"}, {"track_ids", trackIds()}});
-    fetch(ApiRequest("/api2/user/track").body(report.toString()));
+    const std::string report = R"({"timestamp":)" + std::to_string(microseconds) +
+                               R"(,"event_name":"ids_captured","track_ids":)" + trackIds() + "}";
+    fetch(ApiRequest("/api2/user/track").body(report));
 }
 
 }  // namespace zorvic::IDHelper

@@ -9,6 +9,9 @@ namespace zorvic::IDHelper {
 // The current user as the outside services know them: the id in decimal, empty for a guest.
 std::string getUserID();
 
+// One member of a JSON object, escaped; nothing for an empty value.
+std::string createKeyValueString(const std::string& key, const std::string& value);
+
 void sendIds();
 
 }  // namespace zorvic::IDHelper

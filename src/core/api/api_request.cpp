@@ -115,7 +115,7 @@ void fetch(const ApiRequest& request, std::function<void(const HttpResponse&)> o
 
 void fetchJson(const ApiRequest& request, OnJson onJson, OnError onError) {
     fetch(request, [onJson = std::move(onJson), onError = std::move(onError)](const HttpResponse& response) {
-        const auto reply = response.isOk() ? JsonValue::parse(response.body) : std::nullopt;
+        const auto reply = response.isOk() ? JsonValue::parse(Utils::responseDataToString(response)) : std::nullopt;
         reply ? callIfSet(onJson, reply->view()) : callIfSet(onError);
     });
 }

@@ -29,6 +29,13 @@ namespace BaseUrlHelper {
 std::string getBaseUrl();
 }
 
+namespace Utils {
+// Byte for byte, whatever the status.
+inline const std::string& responseDataToString(const HttpResponse& response) {
+    return response.body;
+}
+}  // namespace Utils
+
 namespace ZorvicStringUtils {
 // What tells the service the app, its version, the device class and the store. Starts with "&" or "?".
 std::string statsString(bool urlHasQuery);

@@ -27,7 +27,31 @@ Result callHost(const char* method, Args... args) {
     return Java::call<Result>(Java::kVideoHelper, method, args...);
 }
 
+float askSeconds(const char* method, int index) {
+    return callHost<int>(method, index) / kMillisecondsPerSecond;
+}
+
 }  // namespace
+
+float getCurrentPlaybackTimeInMillisecondsJNI(int index) {
+    return askSeconds("getCurrentPlaybackTimeInMilliseconds", index);
+}
+
+float getDurationInMillisecondsJNI(int index) {
+    return askSeconds("getDurationInMilliseconds", index);
+}
+
+float getPlayableDurationInMillisecondsJNI(int index) {
+    return askSeconds("getPlayableDurationInMilliseconds", index);
+}
+
+void setUpperJNI(int index) {
+    callHost("setUpper", index);
+}
+
+void setSpeedJNI(int index, float speed) {
+    callHost("setPlaybackSpeed", index, static_cast<int>(speed * kNormalSpeed));
+}
 
 VideoPlayer::VideoPlayer() : _index(nextIndex++), _backdrop(Layout::create()), _picture(Sprite::create()) {
     addPart(_backdrop);
@@ -110,27 +134,23 @@ void VideoPlayer::seekTo(float seconds) {
 }
 
 void VideoPlayer::setSpeed(float speed) {
-    callHost("setPlaybackSpeed", _index, static_cast<int>(speed * kNormalSpeed));
+    setSpeedJNI(_index, speed);
 }
 
 void VideoPlayer::setUpper(bool) {
-    callHost("setUpper", _index);
+    setUpperJNI(_index);
 }
 
 float VideoPlayer::getCurrentPlaybackTime() const {
-    return askSeconds("getCurrentPlaybackTimeInMilliseconds");
+    return getCurrentPlaybackTimeInMillisecondsJNI(_index);
 }
 
 float VideoPlayer::getDuration() const {
-    return askSeconds("getDurationInMilliseconds");
+    return getDurationInMillisecondsJNI(_index);
 }
 
 float VideoPlayer::getPlayableDuration() const {
-    return askSeconds("getPlayableDurationInMilliseconds");
-}
-
-float VideoPlayer::askSeconds(const char* method) const {
-    return callHost<int>(method, _index) / kMillisecondsPerSecond;
+    return getPlayableDurationInMillisecondsJNI(_index);
 }
 
 void VideoPlayer::setContentSize(Size size) {

@@ -6,6 +6,17 @@
 
 namespace zorvic {
 
+// VideoPlayer's calls by a player's index. The host counts in milliseconds; these three give seconds.
+float getCurrentPlaybackTimeInMillisecondsJNI(int index);
+float getDurationInMillisecondsJNI(int index);
+float getPlayableDurationInMillisecondsJNI(int index);
+void setUpperJNI(int index);
+void setSpeedJNI(int index, float speed);
+// The host has no such call.
+constexpr float getSpeedJNI(int /*index*/) {
+    return 1;
+}
+
 // A video drawn in the scene like any picture; the host decodes it, through the Java class "VideoHelper":
 //
 //   createPlayer(I)V  removePlayer(I)V  setSource(ILjava/lang/String;)V  play(I)V  pause(I)V  stop(I)V  seekTo(II)V
@@ -38,7 +49,7 @@ public:
     bool isPlaying() const { return _playing; }
     void setSpeed(float speed);
     // Always 1.
-    float getSpeed() const { return 1; }
+    float getSpeed() const { return getSpeedJNI(_index); }
     void setUpper(bool upper);
 
     // Seconds.
@@ -56,7 +67,6 @@ private:
     static void postEvent(int index, int event);
     void handle(Event event);
     void setSource(const std::string& source);
-    float askSeconds(const char* method) const;
     void layOut();
 
     const int _index;
