@@ -119,6 +119,22 @@ TEST_F(Platform, DatesAndCountsSpeakTheInterfaceLanguage) {
     EXPECT_EQ(hexColorToColor3B("#ff8000"), Color::White);
 }
 
+TEST_F(Platform, TheGreetingSlidesInAndLeavesForAdministratorsOnly) {
+    ON_CALL(app, showPopup).WillByDefault(show<Node>);
+    signIn(15);
+    ToastyHelper::show();
+    EXPECT_TRUE(scene()->getChildren().empty());
+
+    signInAs(R"({"email_confirmed": true, "id": 15, "is_admin": true})");
+    ToastyHelper::show();
+    ASSERT_EQ(scene()->getChildren().size(), 1U);
+    EXPECT_EQ(AudioPlayer::players().size(), 1U);
+    wait(1);
+    EXPECT_EQ(scene()->getChildren().front()->getPosition(), Vec2(720, 0));
+    wait(2.1f);
+    EXPECT_TRUE(scene()->getChildren().empty());
+}
+
 TEST_F(NativeThreads, WorkFromAnotherThreadIsDoneOnTheUiThreadInOrder) {
     registerCoreNatives();
     std::vector<std::string> done;
