@@ -153,7 +153,8 @@ TEST(PhraseMarkup, GivesWordsAndExpressions) {
 }
 
 TEST(PhraseMarkup, TheRegexParserAgreesAndAlsoUnwrapsOtherElements) {
-    const std::string phrase = R"(I <am, was> [<expr data-base="give up">giving up</expr>]… <expr data-base="a">b</expr>)";
+    const std::string phrase =
+        R"(I <am, was> [<expr data-base="give up">giving up</expr>]… <expr data-base="a">b</expr>)";
     EXPECT_EQ(phraseStringToVectorByRegex(phrase), phraseStringToVector(phrase));
     EXPECT_EQ(phraseStringToVectorByRegex("x <b>y z</b>!"), phraseStringToVector("x y z!"));
     EXPECT_EQ(phraseStringToVectorByRegex("<" + std::string(499, 'x')).size(), 1U);

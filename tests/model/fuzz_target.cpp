@@ -1,8 +1,12 @@
-// Feeds any bytes to every reader and to both writers. `./dev fuzz` drives it, and the tests replay corpus/.
+// Feeds any bytes to every reader, to both writers and to the scanners of mark-up. `./dev fuzz` drives it, and the
+// tests replay corpus/.
 
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/text/html.h"
+#include "base/text/phrase_markup.h"
+#include "base/text/split.h"
 #include "model/content/audio_phrase.h"
 #include "model/content/book.h"
 #include "model/content/book_text.h"
@@ -63,7 +67,17 @@ void checkWriters(Json json) {
     if (BooksStructs::parseBookmarks(BooksStructs::getBookmarksData(bookmarks)) != bookmarks) std::abort();
 }
 
+void scanMarkup(const std::string& text) {
+    ZorvicStringUtils::phraseStringToVector(text);
+    ZorvicStringUtils::phraseStringToVectorByRegex(text);
+    ZorvicStringUtils::getStringWithoutTags(text);
+    ZorvicStringUtils::escapeHtmlEntities(text);
+    Utils::clearHtmlTags(text);
+    Utils::getWordsFromSubtitle(text);
+}
+
 void readEverything(const std::string& text) {
+    scanMarkup(text);
     const JsonSource json(text);
     readContent(json);
     readLearnerRecords(json);
