@@ -82,6 +82,8 @@ void VirirUvuruzShowScene::changePhrase(ChangePhraseType change) {
 void VirirUvuruzShowScene::playTime(float seconds) {
     const int index = PhraseTiming::getIndexByTime(exercise.phrases, seconds);
     if (std::exchange(_subtitleIndex, index) != index) showSubtitles();
+    // The popup gets its height only when the word's card has loaded.
+    if (_wordPopup) updateSubtitleScrollPosition();
 }
 
 void VirirUvuruzShowScene::showSubtitles() {
