@@ -5,6 +5,7 @@
 #include "build_settings.h"
 #include "core/api/account_generation.h"
 #include "core/platform/device.h"
+#include "engine/net/cookie_jar.h"
 
 namespace zorvic {
 
@@ -90,6 +91,11 @@ ApiRequest& ApiRequest::forAnyAccount() {
     return *this;
 }
 
+ApiRequest& ApiRequest::withOwnCookies() {
+    _hasOwnCookies = true;
+    return *this;
+}
+
 std::string ApiRequest::url() const {
     std::string url = _address;
     if (_hasSuffix) url += ZorvicStringUtils::statsString(url.find('?') != url.npos);
@@ -102,6 +108,7 @@ void fetch(const ApiRequest& request, std::function<void(const HttpResponse&)> o
     http->body = request._body.empty() ? request._fields.text() : request._body;
     http->method = http->body.empty() ? HttpRequest::Method::Get : HttpRequest::Method::Post;
     http->headers = request._headers;
+    if (request._hasOwnCookies) http->ownCookies = CookieJar::save();
     http->onResponse = [onResponse = std::move(onResponse), isForAnyAccount = request._isForAnyAccount,
                         generation = AccountGeneration()](const HttpResponse& response) {
         if (isForAnyAccount || generation.isCurrent()) return callIfSet(onResponse, response);

@@ -70,6 +70,8 @@ public:
     ApiRequest& queued();
     // Its reply is good whoever is signed in by then, and in whatever language.
     ApiRequest& forAnyAccount();
+    // Carries the cookies as they are when it is sent, however soon they are cleared; its reply changes none.
+    ApiRequest& withOwnCookies();
 
     std::string url() const;
 
@@ -84,6 +86,7 @@ private:
     bool _hasSuffix = true;
     bool _isQueued = false;
     bool _isForAnyAccount = false;
+    bool _hasOwnCookies = false;
 };
 
 // Runs exactly one of the two, later. A failure is no reply, a status of 400 or more, a body that is not JSON, or a

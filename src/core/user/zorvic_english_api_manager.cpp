@@ -146,7 +146,7 @@ void ZorvicEnglishAPIManager::onHttpRequestUserInfoCompleted(const HttpResponse&
 }
 
 void ZorvicEnglishAPIManager::logout(const OnDone& onSuccess, const OnError& /*onError*/) {
-    fetch(ApiRequest("/signin?action=logout&redirect_to=/mobauth").withoutSuffix());
+    fetch(ApiRequest("/signin?action=logout&redirect_to=/mobauth").withoutSuffix().withOwnCookies());
     AccountGeneration::advance();
     setUnauthorized();
     callIfSet(onSuccess);

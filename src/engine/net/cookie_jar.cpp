@@ -61,6 +61,13 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+void addCookies(CURL* handle, const std::string& saved) {
+    for (const std::string& line : linesOf(saved)) {
+        // libcurl takes a line without fields for a command.
+        if (line.find('\t') != std::string::npos) curl_easy_setopt(handle, CURLOPT_COOKIELIST, line.c_str());
+    }
+}
+
 }  // namespace
 
 std::string save() {
@@ -71,10 +78,7 @@ std::string save() {
 void restore(const std::string& saved) {
     const std::lock_guard lock(jar().mutex);
     curl_easy_setopt(jar().editor, CURLOPT_COOKIELIST, "ALL");
-    for (const std::string& line : linesOf(saved)) {
-        // libcurl takes a line without fields for a command.
-        if (line.find('\t') != std::string::npos) curl_easy_setopt(jar().editor, CURLOPT_COOKIELIST, line.c_str());
-    }
+    addCookies(jar().editor, saved);
     jar().knownToHost = jar().text();
 }
 
@@ -98,6 +102,11 @@ void attach(void* curlHandle) {
     curl_easy_setopt(curlHandle, CURLOPT_SHARE, jar().share);
     // Sharing alone does not switch cookies on; naming no file does.
     curl_easy_setopt(curlHandle, CURLOPT_COOKIEFILE, "");
+}
+
+void detach(void* curlHandle, const std::string& saved) {
+    curl_easy_setopt(curlHandle, CURLOPT_SHARE, nullptr);
+    addCookies(curlHandle, saved);
 }
 
 void reportChange() {

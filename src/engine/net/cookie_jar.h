@@ -22,6 +22,8 @@ std::string getValue(const std::string& name);
 // For the engine.
 void addNatives();
 void attach(void* curlHandle);
+// Takes an attached handle off the jar, and gives it these cookies of its own.
+void detach(void* curlHandle, const std::string& saved);
 void reportChange();
 
 }  // namespace zorvic::CookieJar

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct HttpRequest {
     // "Name: value". A POST without a content type is a form.
     std::vector<std::string> headers;
     std::string tag;
+    // A text of CookieJar::save to send in place of the shared cookies, which the reply then leaves alone.
+    std::optional<std::string> ownCookies;
     // May be empty.
     std::function<void(const HttpResponse&)> onResponse;
 };

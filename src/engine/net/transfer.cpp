@@ -36,6 +36,7 @@ Transfer::~Transfer() {
 
 void Transfer::describe(const HttpRequest& request) {
     curl_easy_setopt(_handle, CURLOPT_URL, request.url.c_str());
+    if (request.ownCookies) CookieJar::detach(_handle, *request.ownCookies);
     for (const std::string& header : request.headers) _headers = curl_slist_append(_headers, header.c_str());
     // Asking leave to send a large body would cost a round trip.
     _headers = curl_slist_append(_headers, "Expect:");
