@@ -40,12 +40,16 @@ void loadSection(MenuItem item, SceneType type, const SceneArgs& args = {}) {
 void initBaseScene() {
     BackKeyAndroidHelper::reset();
     // The handler that asks for this may belong to the old scene, and go on using it.
-    if (MainScene* old = mainScene) {
+    MainScene* old = mainScene;
+    if (old) {
         old->retain();
         autorelease(old);
     }
+    const auto* demand = old ? dynamic_cast<NeedUpdatePopup*>(old->getChildByName(kUpdatePopupName)) : nullptr;
     mainScene = createInitialized<MainScene>();
     Stage::setScene(mainScene);
+    // A reply that changes the language or the account must not be a way past the demand for an update.
+    if (demand) showMinVersionPopup(demand->getRequiredVersion());
 }
 
 void loadFirstScene() {

@@ -10,6 +10,7 @@ public:
     static NeedUpdatePopup* create(const std::string& requiredVersion);
     bool init(const std::string& requiredVersion);
     void closePopUp() override {}
+    const std::string& getRequiredVersion() const { return _required_version; }
 
 private:
     void showContent() override;
