@@ -18,6 +18,7 @@ struct Client {
     std::unique_ptr<TransferLoop> loop;
     Transfer::Timeouts timeouts{.connectSeconds = 30, .readSeconds = 60};
     std::atomic<bool> offline = false;
+    std::function<void(const HttpRequest&)> sendObserver;
 };
 
 // Never destroyed: ending the loop posts to the UI queue, which may be gone when the process exits.
@@ -28,6 +29,7 @@ Client& client() {
 
 void send(std::shared_ptr<HttpRequest> request, TransferLoop::Lane lane) {
     const std::lock_guard lock(client().mutex);
+    if (client().sendObserver) client().sendObserver(*request);
     auto transfer = std::make_unique<Transfer>(std::move(request), client().timeouts);
     if (!client().loop) client().loop = std::make_unique<TransferLoop>();
     client().loop->add(std::move(transfer), client().offline ? TransferLoop::Lane::Refused : lane);
@@ -79,6 +81,11 @@ void setOffline(bool offline) {
 
 bool isOffline() {
     return client().offline;
+}
+
+void setSendObserver(std::function<void(const HttpRequest&)> observer) {
+    const std::lock_guard lock(client().mutex);
+    client().sendObserver = std::move(observer);
 }
 
 }  // namespace zorvic::HttpClient

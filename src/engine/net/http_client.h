@@ -58,6 +58,8 @@ void prepareTransfer(void* curlHandle);
 // progress callback.
 void setOffline(bool offline);
 bool isOffline();
+// For a host that checks what is sent, and in which order. Called on the sender's thread, for one request at a time.
+void setSendObserver(std::function<void(const HttpRequest&)> observer);
 
 }  // namespace HttpClient
 }  // namespace zorvic
