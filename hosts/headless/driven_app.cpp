@@ -1,5 +1,7 @@
 #include "hosts/headless/driven_app.h"
 
+#include <thread>
+
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/format.h"
@@ -30,6 +32,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kTransitionSeconds = 1.4;
 // Only a run that is failing ever waits this long.
 constexpr std::chrono::seconds kPatience{90};
+constexpr double kPollSeconds = 0.02;
 constexpr Size kPhone{720, 1280}, kTablet{1200, 1600};
 constexpr int kShowcaseZOrder = 1;
 // Drawing in software would otherwise be most of the monkey's time.
@@ -190,7 +193,7 @@ DrivenApp::Handlers DrivenApp::makeHandlers() {
         {"forget",
          [this](Command&) {
              _service.control("clear-requests");
-             _side.forgetCalls();
+             _side.forget();
              _watchdog.forgetLog();
          }},
         {"remember",
@@ -199,11 +202,11 @@ DrivenApp::Handlers DrivenApp::makeHandlers() {
              _remembered[pattern] = findOne(pattern).box;
          }},
         {"expect", [this](Command& command) { expect(command); }},
+        {"until", [this](Command& command) { awaitExpectation(command); }},
     };
 }
 
 void DrivenApp::settle() {
-    constexpr double kPollSeconds = 0.02;
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     const auto hasQueued = [] { return Stage::isFrameLoopRunning() && !UiQueue::isEmpty(); };
     while (true) {
@@ -216,6 +219,19 @@ void DrivenApp::settle() {
             UiQueue::wait(kPollSeconds, held);
         }
         if (std::chrono::steady_clock::now() > deadline) throw AppFault("requests or workers never came to an end");
+    }
+}
+
+void DrivenApp::awaitExpectation(Command& command) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (const Command expectation = command;; command = expectation) {
+        try {
+            return expect(command);
+        } catch (const DriveFailure&) {
+            if (std::chrono::steady_clock::now() > deadline) throw;
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(kPollSeconds));
+        settle();
     }
 }
 

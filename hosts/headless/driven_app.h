@@ -31,6 +31,7 @@ private:
 
     // Time.
     void settle();
+    void awaitExpectation(Command& command);
     void advance(double seconds);
 
     // The finger.
@@ -50,6 +51,8 @@ private:
 
     // In driven_app_expect.cpp.
     void expect(Command& command);
+    // What to show when an expectation of that kind fails.
+    std::vector<std::string> linesOf(const std::string& kind);
     int countMatches(const std::string& kind, Command& command);
     int countFiles(Command& command) const;
 

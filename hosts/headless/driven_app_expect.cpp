@@ -45,6 +45,14 @@ bool comeInOrder(const Lines& lines, const Lines& patterns) {
     return true;
 }
 
+int countRuns(const Lines& lines, const Lines& patterns) {
+    int count = 0;
+    for (auto first = lines.begin(); lines.end() - first >= std::ssize(patterns) && first != lines.end(); ++first) {
+        count += std::equal(patterns.begin(), patterns.end(), first, fits);
+    }
+    return count;
+}
+
 }  // namespace
 
 void DrivenApp::expect(Command& command) {
@@ -56,11 +64,14 @@ void DrivenApp::expect(Command& command) {
     if (wanted ? found == *wanted : found > 0) return;
 
     std::string evidence;
-    const bool aboutRequests = kind == "request" || kind == "order";
-    for (const auto& line : aboutRequests ? _service.requests() : kind == "call" ? _side.calls() : Lines()) {
-        evidence += "\n  " + line.substr(0, 400);
-    }
+    for (const auto& line : linesOf(kind)) evidence += "\n  " + line.substr(0, 400);
     throw DriveFailure(formatText("found %d", found) + evidence);
+}
+
+Lines DrivenApp::linesOf(const std::string& kind) {
+    if (kind == "request" || kind == "order") return _service.requests();
+    if (kind == "sent") return _side.sentTargets();
+    return kind == "call" ? _side.calls() : Lines();
 }
 
 int DrivenApp::countMatches(const std::string& kind, Command& command) {
@@ -86,6 +97,7 @@ int DrivenApp::countMatches(const std::string& kind, Command& command) {
     }
     if (kind == "request") return countLines(_service.requests(), command.takeRest());
     if (kind == "order") return comeInOrder(_service.requests(), command.takeRest());
+    if (kind == "sent") return countRuns(_side.sentTargets(), command.takeRest());
     if (kind == "call") return countLines(_side.calls(), command.takeRest());
     if (kind == "log") return countLines(_watchdog.log(), command.takeRest());
     if (kind == "service") {

@@ -1,5 +1,6 @@
 #include "hosts/headless/headless_side.h"
 
+#include "engine/net/http_client.h"
 #include "hosts/headless/stepped_player.h"
 
 namespace zorvic {
@@ -12,7 +13,16 @@ bool isWorthRecording(std::string_view method) {
 
 }  // namespace
 
-HeadlessSide::HeadlessSide(DeviceProfile device) : JavaSide(std::move(device)) {}
+HeadlessSide::HeadlessSide(DeviceProfile device) : JavaSide(std::move(device)) {
+    HttpClient::setSendObserver([this, base = this->device().baseUrl](const HttpRequest& request) {
+        const std::lock_guard lock(_mutex);
+        _sentTargets.push_back(request.url.substr(request.url.starts_with(base) ? base.size() : 0));
+    });
+}
+
+HeadlessSide::~HeadlessSide() {
+    HttpClient::setSendObserver({});
+}
 
 std::optional<Java::Value> HeadlessSide::invoke(const Java::Call& call) {
     if (isWorthRecording(call.method)) {
@@ -27,8 +37,14 @@ std::vector<std::string> HeadlessSide::calls() const {
     return _calls;
 }
 
-void HeadlessSide::forgetCalls() {
+std::vector<std::string> HeadlessSide::sentTargets() const {
     const std::lock_guard lock(_mutex);
+    return _sentTargets;
+}
+
+void HeadlessSide::forget() {
+    const std::lock_guard lock(_mutex);
+    _sentTargets.clear();
     _calls.clear();
 }
 

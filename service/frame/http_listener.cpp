@@ -86,13 +86,16 @@ void stream(const Reply& reply, Span span, httplib::Response& response) {
         source = std::make_shared<std::ifstream>(reply.filePath, std::ios::binary);
     }
     source->seekg(static_cast<std::streamoff>(span.start));
-    const size_t limit = reply.cutShort ? span.length / 2 : span.length;
-    response.set_content_provider(
-        span.length, reply.contentType, [source, limit](size_t sent, size_t, httplib::DataSink& sink) {
-            std::string chunk(std::min(kChunkSize, limit - sent), '\0');
-            return !chunk.empty() && source->read(chunk.data(), static_cast<std::streamsize>(chunk.size())) &&
-                   sink.write(chunk.data(), chunk.size());
-        });
+    const auto sendChunk = [source, span, cutShort = reply.cutShort, halfWay = reply.halfWay](
+                               size_t sent, size_t, httplib::DataSink& sink) {
+        const size_t half = span.length / 2;
+        if (sent == half && halfWay) halfWay();
+        if (sent == half && cutShort) return false;
+        std::string chunk(std::min(kChunkSize, (sent < half ? half : span.length) - sent), '\0');
+        return source->read(chunk.data(), static_cast<std::streamsize>(chunk.size())) &&
+               sink.write(chunk.data(), chunk.size());
+    };
+    response.set_content_provider(span.length, reply.contentType, sendChunk);
 }
 
 void send(const Reply& reply, const httplib::Request& http, httplib::Response& response) {

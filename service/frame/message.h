@@ -1,6 +1,7 @@
 // Requests and replies as plain values, free of the HTTP library.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "service/frame/text.h"
@@ -59,6 +60,8 @@ struct Reply {
     Fields headers;
     /// Announces the whole length, sends half and hangs up.
     bool cutShort = false;
+    /// Called when half of the body has been sent; the rest waits for it.
+    std::function<void()> halfWay;
 };
 
 /// Thrown by a handler to end its request with an error reply; its changes to the database are undone.

@@ -59,11 +59,14 @@ Reply TestBench::handle(const Request& request) {
     Reply reply = answer(request, fault);
     _log.push_back(logEntry(request, reply.status));
     _changed.notify_all();
-    if (fault == FaultKind::Hold && !_closed) {
-        _held.push_back(&request);
-        _changed.wait(lock, [&] { return std::ranges::find(_held, &request) == _held.end(); });
-    }
+    if (fault == FaultKind::Hold) hold(request, lock);
     return reply;
+}
+
+void TestBench::hold(const Request& request, Lock& lock) {
+    if (_closed) return;
+    _held.push_back(&request);
+    _changed.wait(lock, [&] { return std::ranges::find(_held, &request) == _held.end(); });
 }
 
 void TestBench::close() {
@@ -91,7 +94,7 @@ std::optional<Reply> TestBench::control(const Call& call) {
         addFault(call);
     } else if (command == "release") {
         std::erase_if(_faults, [&](const Fault& fault) {
-            return fault.kind == FaultKind::Hold && matches(pattern, fault.pattern);
+            return (fault.kind == FaultKind::Hold || fault.kind == FaultKind::Stall) && matches(pattern, fault.pattern);
         });
         release(pattern);
     } else if (command == "clear-faults") {
@@ -107,7 +110,7 @@ std::optional<Reply> TestBench::control(const Call& call) {
 void TestBench::addFault(const Call& call) {
     static const std::map<std::string, FaultKind> kKinds = {
         {"error", FaultKind::Error}, {"not_json", FaultKind::NotJson},   {"wrong_types", FaultKind::WrongTypes},
-        {"hold", FaultKind::Hold},   {"cut_short", FaultKind::CutShort},
+        {"hold", FaultKind::Hold},   {"stall", FaultKind::Stall}, {"cut_short", FaultKind::CutShort},
     };
     const auto kind = kKinds.find(call.text("kind"));
     if (kind == kKinds.end()) throw Refusal{kBadRequest, "no such kind of fault"};
@@ -140,6 +143,12 @@ Reply TestBench::answer(const Request& request, std::optional<FaultKind> fault) 
     if (fault == FaultKind::NotJson) return Reply::page("Down for maintenance", "");
     Reply reply = _site.handle(request);
     reply.cutShort = fault == FaultKind::CutShort;
+    if (fault == FaultKind::Stall) {
+        reply.halfWay = [this, request] {
+            Lock lock(_mutex);
+            hold(request, lock);
+        };
+    }
     if (fault == FaultKind::WrongTypes) {
         if (const auto json = Value::parse(reply.body)) reply.body = withWrongTypes(*json).toJson();
     }

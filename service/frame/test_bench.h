@@ -20,7 +20,7 @@ public:
     void close();
 
 private:
-    enum class FaultKind { Error, NotJson, WrongTypes, Hold, CutShort };
+    enum class FaultKind { Error, NotJson, WrongTypes, Hold, Stall, CutShort };
     struct Fault {
         std::string pattern;
         FaultKind kind;
@@ -31,6 +31,7 @@ private:
 
     std::optional<Reply> control(const Call& call);
     void addFault(const Call& call);
+    void hold(const Request& request, Lock& lock);
     void release(const std::string& pattern);
     Array loggedRequests(const std::string& pattern) const;
     std::optional<FaultKind> takeFault(const std::string& path);
