@@ -86,8 +86,8 @@ void stream(const Reply& reply, Span span, httplib::Response& response) {
         source = std::make_shared<std::ifstream>(reply.filePath, std::ios::binary);
     }
     source->seekg(static_cast<std::streamoff>(span.start));
-    const auto sendChunk = [source, span, cutShort = reply.cutShort, halfWay = reply.halfWay](
-                               size_t sent, size_t, httplib::DataSink& sink) {
+    const auto sendChunk = [source, span, cutShort = reply.cutShort, halfWay = reply.halfWay](size_t sent, size_t,
+                                                                                              httplib::DataSink& sink) {
         const size_t half = span.length / 2;
         if (sent == half && halfWay) halfWay();
         if (sent == half && cutShort) return false;

@@ -109,8 +109,8 @@ std::optional<Reply> TestBench::control(const Call& call) {
 
 void TestBench::addFault(const Call& call) {
     static const std::map<std::string, FaultKind> kKinds = {
-        {"error", FaultKind::Error}, {"not_json", FaultKind::NotJson},   {"wrong_types", FaultKind::WrongTypes},
-        {"hold", FaultKind::Hold},   {"stall", FaultKind::Stall}, {"cut_short", FaultKind::CutShort},
+        {"error", FaultKind::Error}, {"not_json", FaultKind::NotJson}, {"wrong_types", FaultKind::WrongTypes},
+        {"hold", FaultKind::Hold},   {"stall", FaultKind::Stall},      {"cut_short", FaultKind::CutShort},
     };
     const auto kind = kKinds.find(call.text("kind"));
     if (kind == kKinds.end()) throw Refusal{kBadRequest, "no such kind of fault"};
