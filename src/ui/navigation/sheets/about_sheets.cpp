@@ -19,7 +19,7 @@ struct Illustration {
 struct About {
     std::string title;
     std::string intro;
-    std::vector<Illustration> blocks = {};
+    std::vector<Illustration> blocks;
     // The blocks are as wide as an introduction that is not wrapped.
     bool wrapsIntro = true;
     // Texts above their pictures, and an introduction in the common style.
@@ -54,7 +54,9 @@ constexpr std::pair<SceneType, About (*)()> kSheets[] = {
         {{"tutorial/translates_pic1.png", 180, tr("transaltes_about_subtitle2")},
          {"tutorial/translates_pic2.png", 248, tr("transaltes_about_subtitle3")}}}; }},
     {SceneType::TestsAbout, [] { return About{
-        .title = tr("tests_about_title"), .intro = "Lorem Ipsum", .wrapsIntro = false}; }},
+        tr("tests_about_title"), tr("tests_about_subtitle1"),
+        {{"tutorial/tests_pic1.png", 180, tr("tests_about_subtitle2")},
+         {"tutorial/tests_pic2.png", 180, tr("tests_about_subtitle3")}}}; }},
     {SceneType::PodcastAbout, [] { return About{
         tr("podcast_about_title"), tr("podcast_about_subtitle1"),
         {{"tutorial/podcast.png", 160, tr("podcasts_title") + " — " + tr("podcasts_buy_about")}}}; }},
@@ -77,7 +79,7 @@ public:
 
 private:
     std::string getTopTitle() const override { return _about.title; }
-    float getVertIndent() const override { return _about.blocks.empty() ? 0 : dp(50); }
+    float getVertIndent() const override { return dp(50); }
 
     void showContent() override {
         Label* intro = _about.isTextFirst ? boldLabel(_about.intro, QVFontSize::getXL())
