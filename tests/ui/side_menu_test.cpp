@@ -82,6 +82,13 @@ TEST_F(SideMenuTest, AnEntryLoadsItsScreenAndStaysHighlightedOverARebuild) {
     EXPECT_TRUE(isHighlighted("my_dictionary"));
 }
 
+TEST_F(SideMenuTest, TheHighlightFollowsALoadFromOutsideTheMenu) {
+    loadScene(SceneType::Dictionary);
+    openMenu();
+    EXPECT_TRUE(isHighlighted("my_dictionary"));
+    EXPECT_FALSE(isHighlighted("new_content"));
+}
+
 TEST_F(SideMenuTest, TheBackKeyAndATapBesideCloseIt) {
     for (const bool draggable : {true, false}) {
         setBurgerMenuEnabled(draggable);

@@ -26,13 +26,9 @@ bool canShow(SceneType type) {
 
 void load(const ScreenStack::MakeScreen& make) {
     const Ref<MainScene> scene = mainScene.get();
-    if (scene->frame->load(make)) scene->contentLock->setVisible(false);
-}
-
-void loadSection(MenuItem item, SceneType type, const SceneArgs& args = {}) {
-    if (!canShow(type)) return;
-    mainScene->menu->setCurrentSelectedMenuButton(item);
-    loadScene(type, args);
+    if (!scene->frame->load(make)) return;
+    scene->contentLock->setVisible(false);
+    if (const auto item = menuItemOf(getCurrScene())) scene->menu->setCurrentSelectedMenuButton(*item);
 }
 
 }  // namespace
@@ -60,9 +56,9 @@ void loadFirstScene() {
     } else if (!user.emailConfirmed) {
         loadScene(SceneType::EmailConfirm);
     } else if (registry().hasScreen(plan)) {
-        loadSection(MenuItem::Plan, plan, {true, false});
+        loadScene(plan, {true, false});
     } else {
-        loadSection(MenuItem::Feed, SceneType::Feed);
+        loadScene(SceneType::Feed);
     }
 }
 
@@ -92,7 +88,7 @@ void replacePushedScene(SceneType type, const SceneArgs& args) {
 void popScene(int count) {
     if (!getCurrLayer() || mainScene->frame->isPopping()) return;
     if (getScenesStackSize() == 1) {
-        loadSection(MenuItem::Feed, SceneType::Feed);
+        loadScene(SceneType::Feed);
     } else {
         mainScene->frame->pop(count);
     }

@@ -124,6 +124,13 @@ std::vector<MenuGroup> menuGroups() {
     return groups;
 }
 
+std::optional<MenuItem> menuItemOf(SceneType screen) {
+    if (screen == SceneType::PlanQuestionnaire) return Plan;
+    const auto section = std::ranges::find(kSections, screen, &Section::screen);
+    if (section == std::end(kSections) || isOutsideItem(section->item)) return std::nullopt;
+    return section->item;
+}
+
 bool isOutsideItem(MenuItem item) {
     return item >= WebMusic && item <= WebKids;
 }

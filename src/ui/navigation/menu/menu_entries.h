@@ -2,9 +2,11 @@
 
 // What the side menu offers to the current user, and what choosing an entry does. UI thread.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/navigation/scene_type.h"
 #include "ui/style/colors.h"
 
 namespace zorvic {
@@ -57,6 +59,8 @@ struct MenuGroup {
 // By language, store and user. An entry whose screen is not registered is left out, and so is a group without entries.
 std::vector<MenuGroup> menuGroups();
 
+// The entry that leads to the screen, if one does.
+std::optional<MenuItem> menuItemOf(SceneType screen);
 // Whether the item leads out of the app, and so never becomes the current one.
 bool isOutsideItem(MenuItem item);
 // Loads the item's screen unless that is on top already, or leaves for its page or app.
