@@ -136,6 +136,21 @@ TEST_F(Catalogue, BuildsCardsLazilyKeepsItsPlaceAndAddsNoCardTwice) {
     EXPECT_FALSE(list->isLoading());
 }
 
+TEST_F(Catalogue, KeepsItsPlaceWhenItGrowsWhileCovered) {
+    DynamicLoadingScrollView* list = open()->scroll;
+    drag({300, 200}, {300, 700});
+    rest();
+    const Node* card = list->getAutopositionChildren().front();
+    const float place = card->getWorldBox().top();
+
+    SceneManager::pushScene(SceneType::Feed);
+    finishTransition();
+    list->addChildWithAutoPosition(Preview::create(card->getWidth(), {.title = "late"}));
+    SceneManager::popScene();
+    finishTransition();
+    EXPECT_NEAR(card->getWorldBox().top(), place, 0.5f);
+}
+
 TEST_F(Catalogue, ShowsOneNoConnectionPanelHoweverOftenItIsRetried) {
     server.reply("/list", "", 500);
     const ItemsScreen* screen = open();

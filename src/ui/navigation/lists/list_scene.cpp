@@ -180,15 +180,16 @@ void ListScene::removeEmptyScrollText() {
 // The position comes back before the cards enter, since one that leaves the list as it enters moves the others.
 void ListScene::onEnter() {
     if (scroll && wasEntered && !isRunning()) {
-        const float top = scroll->getHeight() - scroll->getInnerContainerSize().height;
-        scroll->setInnerContainerPosition({0, std::clamp(savedScrollPosition, std::min(top, 0.f), 0.f)});
+        const float height = scroll->getInnerContainerSize().height;
+        const float lowest = std::min(scroll->getHeight() - height, 0.f);
+        scroll->setInnerContainerPosition({0, std::clamp(savedScrollPosition - height, lowest, 0.f)});
     }
     ZorvicEnglishBaseScene::onEnter();
     wasEntered = true;
 }
 
 void ListScene::onExit() {
-    if (scroll) savedScrollPosition = scroll->getInnerContainerPosition().y;
+    if (scroll) savedScrollPosition = topOf(scroll->getInnerContainer());
     ZorvicEnglishBaseScene::onExit();
 }
 

@@ -17,8 +17,7 @@ class FilterPanel;
 // for each catalogue, and the empty and no-connection states. The derived screen brings the content:
 //
 //     void BooksListScene::startDownload() {
-//         requestPage(books(), [this](const auto& page) { showCards(page, [this](auto book) { return card(book); });
-//         });
+//         requestPage(books(), [this](const auto& page) { showCards(page, createBookCard); });
 //     }
 class ListScene : public ZorvicEnglishBaseScene {
 public:
@@ -97,6 +96,7 @@ protected:
     int previewsInRow = 1;
     float horIndent = 0;
     float vertIndent = 0;
+    // Of the content's top edge, which stays where it is when a late page makes the covered list longer.
     float savedScrollPosition = 0;
 };
 
