@@ -29,13 +29,15 @@ protected:
     void setBackgroundContentSize(Size size) override;
     void setBackgroundPosition(Vec2 point) override;
 
+    // Goes by the panel's size, so set that first.
+    bool hangsBelowTarget() const;
+
     Vec2 targetPoint;
     Node* triangle = nullptr;
     PositionMode positionMode = PositionMode::Automatic;
 
 private:
     float triangleHeight() const;
-    bool hangsBelowTarget() const;
     float anchorXWithinMargins() const;
 };
 

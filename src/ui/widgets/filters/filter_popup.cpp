@@ -48,6 +48,8 @@ void FilterPopup::showContent() {
     list->_load_disabled = true;
     frame->addChild(list);
     for (const ButtonConfig& config : buttons) list->addChildWithAutoPosition(createButton(config));
+    // The triangle is of a piece with the row that it grows out of.
+    if (hangsBelowTarget() && !buttons.empty() && buttons.front().selected) triangle->setColor(OptionRow::kHighlight);
 }
 
 Widget* FilterPopup::createButton(const ButtonConfig& config) {

@@ -5,7 +5,6 @@
 namespace zorvic {
 namespace {
 
-constexpr Color kHighlight = QVColor::getPaleBlue();
 constexpr float kTintSeconds = 0.1f;
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/render/rounded_box.h"
 #include "engine/widgets/widget.h"
+#include "ui/style/colors.h"
 
 namespace zorvic {
 
@@ -22,6 +23,8 @@ public:
         bool isFirst = false;
         bool isLast = false;
     };
+
+    static constexpr Color kHighlight = QVColor::getPaleBlue();
 
     static Size size();
     static OptionRow* create(const Look& look);

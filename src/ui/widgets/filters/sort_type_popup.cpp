@@ -23,7 +23,8 @@ bool SortTypePopup::init(Vec2 point, APIManager* manager) {
 void SortTypePopup::showContent() {
     _buttons = getPopupButtonsInfo();
     initButtons();
-    setPopupColor(Color::White);
+    // The triangle is of a piece with the row that it grows out of.
+    if (hangsBelowTarget() && _buttons.front().is_active) triangle->setColor(OptionRow::kHighlight);
 }
 
 std::vector<SortButtonInfo> SortTypePopup::getPopupButtonsInfo() const {
