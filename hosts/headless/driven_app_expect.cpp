@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "engine/input/keyboard.h"
+#include "engine/text/label.h"
 #include "hosts/common/fetch_now.h"
 #include "hosts/headless/app_access.h"
 #include "hosts/headless/driven_app.h"
@@ -76,6 +77,11 @@ Lines DrivenApp::linesOf(const std::string& kind) {
 
 int DrivenApp::countMatches(const std::string& kind, Command& command) {
     if (kind == "text") return find(command.takeText()).size();
+    if (kind == "label") {
+        const auto* label = dynamic_cast<const Label*>(findOne(command.take()).node.get());
+        const std::string text = resolve(command.takeText());
+        return label && label->getString() == text;
+    }
     if (kind == "screen") {
         const auto type = AppAccess::screenType(command.take());
         if (!type) throw DriveFailure("there is no such screen type");

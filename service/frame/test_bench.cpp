@@ -109,8 +109,9 @@ std::optional<Reply> TestBench::control(const Call& call) {
 
 void TestBench::addFault(const Call& call) {
     static const std::map<std::string, FaultKind> kKinds = {
-        {"error", FaultKind::Error}, {"not_json", FaultKind::NotJson}, {"wrong_types", FaultKind::WrongTypes},
-        {"hold", FaultKind::Hold},   {"stall", FaultKind::Stall},      {"cut_short", FaultKind::CutShort},
+        {"error", FaultKind::Error},        {"not_json", FaultKind::NotJson}, {"wrong_types", FaultKind::WrongTypes},
+        {"hold", FaultKind::Hold},          {"stall", FaultKind::Stall},      {"cut_short", FaultKind::CutShort},
+        {"not_found", FaultKind::NotFound},
     };
     const auto kind = kKinds.find(call.text("kind"));
     if (kind == kKinds.end()) throw Refusal{kBadRequest, "no such kind of fault"};
@@ -140,6 +141,7 @@ std::optional<TestBench::FaultKind> TestBench::takeFault(const std::string& path
 
 Reply TestBench::answer(const Request& request, std::optional<FaultKind> fault) {
     if (fault == FaultKind::Error) return Reply::error(kServerError, "injected fault");
+    if (fault == FaultKind::NotFound) return Reply::error(kNotFound, "injected fault");
     if (fault == FaultKind::NotJson) return Reply::page("Down for maintenance", "");
     Reply reply = _site.handle(request);
     reply.cutShort = fault == FaultKind::CutShort;

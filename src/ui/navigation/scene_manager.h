@@ -25,7 +25,8 @@ void initBaseScene();
 // Sign-in, the e-mail confirmation or the study plan, by the current user; the feed while the plan has no screens.
 void loadFirstScene();
 
-// Replaces the whole stack, at once. Popups and sheets stay. The side menu highlights the screen's entry, if it has one.
+// Replaces the whole stack, at once. Popups and sheets stay. The side menu highlights the screen's entry, if it has
+// one.
 void loadScene(SceneType type, const SceneArgs& args = {});
 // These slide, and first finish a slide that is under way.
 void pushScene(SceneType type, const SceneArgs& args = {});
