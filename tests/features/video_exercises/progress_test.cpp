@@ -83,6 +83,33 @@ TEST_F(VideoProgressThreads, AnEarlierPhraseThatFailsDoesNotUndoALaterOne) {
     EXPECT_EQ(store(), "");
 }
 
+TEST_F(VideoProgressThreads, AReportOnItsWayIsKeptButNotSentTwice) {
+    server.reply(kReport, kAccepted);
+    server.hold(kReport);
+    manager.sendUserProgress(7, "5", 2, 0);
+    EXPECT_THAT(OfflineProgress::load(), ElementsAre(PhraseReport{7, "5", 2, 0}));
+
+    manager.sendOfflineProgress(done.AsStdFunction());
+    ASSERT_TRUE(server.waitForRequests(kReport, 1));
+    EXPECT_CALL(done, Call);
+    server.release(kReport);
+    settle();
+    EXPECT_THAT(server.requests(), SizeIs(1));
+    EXPECT_EQ(store(), "");
+}
+
+TEST_F(VideoProgressThreads, AnotherLearnersRefusedReportDoesNotHoldTheSyncUp) {
+    acceptAllBut("user_id=8");
+    manager.saveOfflineProgress(7, "5", 0, 0);
+    manager.saveOfflineProgress(8, "5", 0, 0);
+    EXPECT_CALL(done, Call).Times(2);
+    for (int sync = 0; sync < 2; ++sync) {
+        manager.sendOfflineProgress(done.AsStdFunction());
+        settle();
+    }
+    EXPECT_THAT(OfflineProgress::load(), ElementsAre(PhraseReport{8, "5", 0, 0}));
+}
+
 TEST_F(VideoProgressThreads, AReplayForgetsAReportOnlyWhenItHasArrived) {
     open(5, 4);
     manager.currentPreview.syncInfo.userProgress = 75;

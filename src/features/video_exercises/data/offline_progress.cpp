@@ -49,10 +49,6 @@ std::vector<PhraseReport> forgetIf(Predicate matches) {
     return reports;
 }
 
-auto isOfExercise(int userId, const std::string& postId) {
-    return [userId, postId](const PhraseReport& report) { return report.userId == userId && report.postId == postId; };
-}
-
 }  // namespace
 
 std::vector<PhraseReport> load() {
@@ -61,7 +57,9 @@ std::vector<PhraseReport> load() {
 
 void keep(const PhraseReport& report) {
     std::vector<PhraseReport> reports = read();
-    const auto earlier = std::ranges::find_if(reports, isOfExercise(report.userId, report.postId));
+    const auto earlier = std::ranges::find_if(reports, [&](const PhraseReport& kept) {
+        return kept.userId == report.userId && kept.postId == report.postId;
+    });
     if (earlier == reports.end()) {
         reports.push_back(report);
     } else {
@@ -72,10 +70,6 @@ void keep(const PhraseReport& report) {
 
 void forget(const PhraseReport& report) {
     forgetIf([&](const PhraseReport& kept) { return kept == report; });
-}
-
-void forgetExercise(int userId, const std::string& postId) {
-    forgetIf(isOfExercise(userId, postId));
 }
 
 }  // namespace zorvic::OfflineProgress

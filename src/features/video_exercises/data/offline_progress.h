@@ -1,6 +1,6 @@
 #pragma once
 
-// The reports of solved phrases that have not reached the service. All accounts of the device share one cached file,
+// The reports of solved phrases that the service has not confirmed. All accounts of the device share one cached file,
 // which holds the latest report of each learner in each exercise. UI thread.
 
 #include <compare>
@@ -26,7 +26,6 @@ std::vector<PhraseReport> load();
 void keep(const PhraseReport& report);
 // Forgets just this report, so one that has taken its place stays.
 void forget(const PhraseReport& report);
-void forgetExercise(int userId, const std::string& postId);
 
 }  // namespace OfflineProgress
 }  // namespace zorvic

@@ -1,10 +1,29 @@
 #include "features/video_exercises/data/progress_reporter.h"
 
-namespace zorvic {
-namespace {
+#include <algorithm>
 
-// A report names its learner, so its outcome counts whoever is signed in by then.
-void deliver(const PhraseReport& report, const std::function<void(bool hasArrived)>& onOutcome) {
+#include "core/user/zorvic_english_api_manager.h"
+
+namespace zorvic {
+
+void ProgressReporter::send(const PhraseReport& report, OnDone onSuccess, OnError onError) {
+    OfflineProgress::keep(report);
+    deliver(report, {std::move(onSuccess), std::move(onError)});
+}
+
+void ProgressReporter::resendKept(OnDone done) {
+    const std::vector<PhraseReport> reports = OfflineProgress::load();
+    for (const PhraseReport& report : reports) deliver(report, {});
+    // The service may refuse another account's report for as long as this one is signed in.
+    const auto lastOwn = std::ranges::find(reports.rbegin(), reports.rend(), currentUserId(), &PhraseReport::userId);
+    lastOwn == reports.rend() ? callIfSet(done) : deliver(*lastOwn, {std::move(done)});
+}
+
+void ProgressReporter::deliver(const PhraseReport& report, Listener listener) {
+    const auto [entry, isNew] = _underWay.try_emplace(report);
+    entry->second.push_back(std::move(listener));
+    if (!isNew) return;
+    // A report names its learner, so its outcome counts whoever is signed in by then.
     fetchJson(
         ApiRequest("/api/viriruvuruz/update_user_progress.php")
             .param("user_id", report.userId)
@@ -12,42 +31,14 @@ void deliver(const PhraseReport& report, const std::function<void(bool hasArrive
             .param("mistakes_counter", report.mistakes)
             .param("piece_index", report.pieceIndex)
             .forAnyAccount(),
-        [onOutcome](Json reply) { onOutcome(reply["success"].asBool()); }, [onOutcome] { onOutcome(false); });
+        [this, report](Json reply) { settle(report, reply["success"].asBool()); },
+        [this, report] { settle(report, false); });
 }
 
-}  // namespace
-
-void ProgressReporter::send(const PhraseReport& report, OnDone onSuccess, OnError onError) {
-    deliver(report, [=, this, serial = ++_lastSerial](bool hasArrived) {
-        recordOutcome(report, serial, hasArrived);
-        callIfSet(hasArrived ? onSuccess : onError);
-    });
-}
-
-void ProgressReporter::recordOutcome(const PhraseReport& report, unsigned serial, bool hasArrived) {
-    // Replies come in any order, and an earlier phrase must not undo a later one.
-    unsigned& latest = _latestSettled[{report.userId, report.postId}];
-    if (serial < latest) return;
-    latest = serial;
-    hasArrived ? OfflineProgress::forgetExercise(report.userId, report.postId) : OfflineProgress::keep(report);
-}
-
-void ProgressReporter::resendKept(OnDone done) {
-    const std::vector<PhraseReport> reports = OfflineProgress::load();
-    if (reports.empty()) return callIfSet(done);
-    for (const PhraseReport& report : reports) {
-        if (_resending.try_emplace(report).second) resend(report);
-    }
-    _resending[reports.back()].push_back(std::move(done));
-}
-
-void ProgressReporter::resend(const PhraseReport& report) {
-    deliver(report, [this, report](bool hasArrived) {
-        const std::vector<OnDone> waiting = std::move(_resending.extract(report).mapped());
-        if (!hasArrived) return;
-        OfflineProgress::forget(report);
-        for (const OnDone& done : waiting) callIfSet(done);
-    });
+void ProgressReporter::settle(const PhraseReport& report, bool hasArrived) {
+    if (hasArrived) OfflineProgress::forget(report);
+    const auto settled = _underWay.extract(report);
+    for (const Listener& listener : settled.mapped()) callIfSet(hasArrived ? listener.onSuccess : listener.onError);
 }
 
 }  // namespace zorvic

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <map>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "core/api/api_request.h"
@@ -10,23 +9,25 @@
 
 namespace zorvic {
 
-// Delivers reports of solved phrases. One that fails is kept on the device until the service has confirmed it, or a
-// later one of the same exercise. It must outlive its requests. UI thread.
+// Delivers reports of solved phrases. Each is kept on the device from before it is sent until the service has confirmed
+// it, or a later one of the same exercise has taken its place. It must outlive its requests. UI thread.
 class ProgressReporter {
 public:
     void send(const PhraseReport& report, OnDone onSuccess, OnError onError);
-    // `done` runs at once when nothing is kept, and otherwise if the last kept report succeeds.
+    // `done` runs when the current learner's last kept report has arrived, or at once if there is none.
     void resendKept(OnDone done);
 
 private:
-    void recordOutcome(const PhraseReport& report, unsigned serial, bool hasArrived);
-    void resend(const PhraseReport& report);
+    struct Listener {
+        OnDone onSuccess{};
+        OnError onError{};
+    };
 
-    unsigned _lastSerial = 0;
-    // By learner and exercise: the serial number of the latest report whose outcome is known.
-    std::map<std::pair<int, std::string>, unsigned> _latestSettled;
-    // Kept reports on their way, and who waits for each.
-    std::map<PhraseReport, std::vector<OnDone>> _resending;
+    // Joins the same report if it is on its way already.
+    void deliver(const PhraseReport& report, Listener listener);
+    void settle(const PhraseReport& report, bool hasArrived);
+
+    std::map<PhraseReport, std::vector<Listener>> _underWay;
 };
 
 }  // namespace zorvic

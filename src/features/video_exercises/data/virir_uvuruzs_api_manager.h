@@ -28,11 +28,11 @@ public:
     void requestSearch(const std::string& query, int offset, OnList onList, OnError onError);
     void requestSimilar(const std::string& id, OnList onList, OnError onError);
 
-    // Reports a solved phrase, and moves the open exercise's preview on at once. A report that fails is kept.
+    // Reports a solved phrase, and moves the open exercise's preview on at once. It is kept until it has arrived.
     void sendUserProgress(int userId, const std::string& postId, int mistakesCounter, int pieceIndex,
                           OnDone onSuccess = {}, OnError onError = {});
     void saveOfflineProgress(int userId, const std::string& postId, int mistakesCounter, int pieceIndex);
-    // `done` runs when nothing is kept, or when the last kept report has arrived.
+    // `done` runs when the current learner's last kept report has arrived, or at once if there is none.
     void sendOfflineProgress(OnDone done = {});
 
     // For a comment that was added to, or deleted from, one phrase or the whole exercise (kWholeItem).
