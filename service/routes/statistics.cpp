@@ -64,12 +64,22 @@ Value loadDocument(Database& db, UserId user) {
         .value_or(Object{});
 }
 
+Value sentDocument(const Call& call) {
+    Value document = call.json("json");
+    if (!document.isObject()) throw Refusal{kBadRequest, "statistics are an object of days"};
+    return document;
+}
+
 Reply upload(Call& call) {
     const UserId user = call.userNamedBy("user_id");
-    const Value document = call.json("json");
-    if (!document.isObject()) throw Refusal{kBadRequest, "statistics are an object of days"};
-    saveDocument(call.db, user, document);
+    saveDocument(call.db, user, sentDocument(call));
     return Object{{"success", true}};
+}
+
+Value controlStatistics(Call& call) {
+    const UserId user = call.requiredInteger("user_id");
+    if (!call.text("json").empty()) saveDocument(call.db, user, sentDocument(call));
+    return loadDocument(call.db, user);
 }
 
 }  // namespace
@@ -80,7 +90,7 @@ void addStatistics(Site& site) {
     site.seed("statistics", [&] { seedHistory(site); });
     site.get("/api/common/json.php", [](Call& call) { return loadDocument(call.db, call.userNamedBy("user_id")); });
     site.post("/api/common/json.php", upload);
-    site.control("statistics", [](Call& call) { return loadDocument(call.db, call.requiredInteger("user_id")); });
+    site.control("statistics", controlStatistics);
 }
 
 }  // namespace zorvic::service
