@@ -50,7 +50,7 @@ void QVLessonPrePopup::showContent() {
     addRoundedCorners();
     const Node* cross = addPopUpCloseBtn();
 
-    const Node* start = addChoice(question.startText, kStartColor, indent(), question.startTarget);
+    const Node* start = addChoice(question.startText, kStartColor, indent(2), question.startTarget);
     const Node* resume =
         addChoice(question.continueText, kContinueColor, topOf(start) + indent(), question.continueTarget);
 
@@ -65,7 +65,7 @@ void QVLessonPrePopup::showContent() {
 
 Node* QVLessonPrePopup::addChoice(const std::string& text, Color color, float y, SceneType target) {
     ColorButton* button = ColorButton::createWithOption(
-        {background->getWidth() - indent(2), dp(85)},
+        {background->getWidth() - indent(4), dp(85)},
         {.color = color,
          .is_3d = true,
          .corner_radius = plainDp(10),

@@ -170,7 +170,7 @@ void Preview::setupAccent() {
 void Preview::setupPhrases() {
     if (_params.phrases_count == 0) return;
     const float x = _accents ? rightOf(_accents) + _indent : _difficult_right + 3 * _indent;
-    _phrases = regularLabel(CustomWidgets::phraseCountText(_params.phrases_count), _font_size, _secondary_color);
+    _phrases = regularLabel(CustomWidgets::phraseCountText(_params.phrases_count), _font_size, _secondary_text_color);
     place(this, _phrases, Anchor::Left, {x, _panel_size.height / 2});
 }
 

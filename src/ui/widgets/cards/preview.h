@@ -115,6 +115,8 @@ protected:
     Vec2 _image_center;
     float _font_size;
     Color _secondary_color = QVColor::getLightBlueGreyTwo();
+    // Small text needs more contrast than lines and icons.
+    Color _secondary_text_color = QVColor::getSteel();
     Color _accent_color = QVColor::getTomatoTwo();
     bool _was_entered = false;
     float _type_aspect_ratio = 0;
@@ -146,7 +148,7 @@ private:
     void fitImage();
     void addPanelLine(Node* parent, Size size, Vec2 anchor);
     Layout* addCounter(const std::string& name, const std::string& icon, Vec2 iconAnchor);
-    void showCount(Layout* counter, int count, Color color);
+    void showCount(Layout* counter, int count, bool isAccented);
     void lineUpControls();
     void showSaveIcon(const std::string& name, const std::string& file, Color color);
     void showSaveProgress();

@@ -21,11 +21,11 @@ Layout* Preview::addCounter(const std::string& name, const std::string& icon, Ve
     return counter;
 }
 
-void Preview::showCount(Layout* counter, int count, Color color) {
+void Preview::showCount(Layout* counter, int count, bool isAccented) {
     Node* icon = counter->getChildByName(counter->getName() + "_icon");
     Label* label = counter->getChildByName<Label>(counter->getName() + "_lbl");
-    icon->setColor(color);
-    label->setTextColor(color);
+    icon->setColor(isAccented ? _accent_color : _secondary_color);
+    label->setTextColor(isAccented ? _accent_color : _secondary_text_color);
     label->setString(std::to_string(count));
     counter->setContentSize({5 * _indent + label->getWidth() + icon->getScaledSize().width, _panel_size.height});
     label->setPositionX(counter->getWidth() - 2 * _indent);
@@ -54,7 +54,7 @@ void Preview::setupComments() {
 
 void Preview::setCommentsCount(int count) {
     _params.comments_count = count;
-    if (_comments) showCount(_comments, count, _secondary_color);
+    if (_comments) showCount(_comments, count, false);
 }
 
 void Preview::setupLikes() {
@@ -70,7 +70,7 @@ void Preview::setupLikes() {
 void Preview::setLikes(bool liked, int count) {
     _params.is_liked = liked;
     _params.likes_count = std::max(count, 0);
-    if (_likes) showCount(_likes, _params.likes_count, liked ? _accent_color : _secondary_color);
+    if (_likes) showCount(_likes, _params.likes_count, liked);
 }
 
 void Preview::setupSave() {
