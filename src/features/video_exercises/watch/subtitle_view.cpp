@@ -9,6 +9,12 @@ namespace {
 
 constexpr Color kBackdrop = Color::Black.withAlpha(171);
 
+// The lines must not have been wrapped yet.
+float backdropWidth(const Node* english, const Node* translation, float lineWidth) {
+    const float textWidth = std::max(english ? english->getWidth() : 0, translation ? translation->getWidth() : 0);
+    return std::min(textWidth + indent(4), lineWidth);
+}
+
 void addBackdrop(Node* lines, float width) {
     const Size size{width, lines->getHeight() + indent(2)};
     pin(lines, RoundedBox::create(size, QVSizes::getDefaultCornerRadius(), kBackdrop))->setLocalZOrder(-1);
@@ -30,15 +36,20 @@ void SubtitleView::show(const ViriruvuruzInfo& exercise, int phraseIndex, const 
     setInnerContainerSize(getContentSize());
     if (phraseIndex < 0 || phraseIndex >= std::ssize(exercise.phrases)) return;
 
-    Node* english = look.settings.englishSubtitles ? createEnglishLine(exercise, phraseIndex, look) : nullptr;
-    Node* translation =
+    TranslationWidget* english = look.settings.englishSubtitles ? createEnglishLine(exercise, phraseIndex, look) : nullptr;
+    Label* translation =
         look.settings.translation ? createTranslationLine(exercise.phrases[phraseIndex], look) : nullptr;
     if (!english && !translation) return;
-    Layout* lines = column(getWidth(), {english, translation});
-    if (look.isOverVideo) addBackdrop(lines, look.lineWidth);
+
+    const float backdrop = backdropWidth(english, translation, look.lineWidth);
+    const float textWidth = look.isOverVideo ? look.lineWidth - indent(4) : look.lineWidth;
+    if (english) english->setDimensions(textWidth, 0);
+    Node* lowerLine = translation ? padded(wrapped(translation, textWidth, TextAlign::Center), 0, indent(0.5f)) : nullptr;
+    Layout* lines = column(getWidth(), {english, lowerLine});
+    if (look.isOverVideo) addBackdrop(lines, backdrop);
     Utils::cascadeOpacityRecursive(lines);
     setInnerContainerSize({getWidth(), lines->getHeight()});
-    place(this, lines, Anchor::BottomLeft, {0, bottomFor(lines, english ? translation : nullptr, look.isOverVideo)});
+    place(this, lines, Anchor::BottomLeft, {0, bottomFor(lines, english ? lowerLine : nullptr, look.isOverVideo)});
     jumpToTop();
 }
 
@@ -51,23 +62,21 @@ float SubtitleView::bottomFor(const Node* lines, const Node* translation, bool i
     return seamInMiddle >= 0 && seamInMiddle <= spare ? seamInMiddle : spare / 2;
 }
 
-Node* SubtitleView::createEnglishLine(const ViriruvuruzInfo& exercise, int phraseIndex, const Look& look) const {
+TranslationWidget* SubtitleView::createEnglishLine(const ViriruvuruzInfo& exercise, int phraseIndex, const Look& look) const {
     TranslationWidget* line =
         TranslationWidget::create(ExerciseMaterial::formattedWords(exercise.phrases[phraseIndex]),
                                   look.isOverVideo ? Color::White : QVColor::getDarkGreyBlue(),
                                   QVFontName::getBoldTTF(), QVFontSize::getL() * look.settings.subtitleSize);
     line->setContext(exercise.id, phraseIndex);
     line->setHorizontalAlignment(TextAlign::Center);
-    line->setDimensions(look.lineWidth, 0);
     line->_open_popup_callback = onWordPopupOpen;
     line->_close_popup_callback = onWordPopupClose;
     return line;
 }
 
-Node* SubtitleView::createTranslationLine(const VideoPhrase& phrase, const Look& look) {
-    Label* text = regularLabel(phrase.textRu, QVFontSize::getS() * look.settings.subtitleSize,
+Label* SubtitleView::createTranslationLine(const VideoPhrase& phrase, const Look& look) {
+    return regularLabel(phrase.textRu, QVFontSize::getS() * look.settings.subtitleSize,
                                look.isOverVideo ? QVColor::getSunYellow() : QVColor::getSteel());
-    return padded(wrapped(text, look.lineWidth, TextAlign::Center), 0, indent(0.5f));
 }
 
 }  // namespace zorvic

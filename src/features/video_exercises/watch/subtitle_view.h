@@ -7,6 +7,9 @@
 
 namespace zorvic {
 
+class Label;
+class TranslationWidget;
+
 // One phrase as subtitles: its English words, which can be tapped, over its translation. They stand in the middle, dark
 // on the panel, or at the bottom, light over the video. Touches pass through to what lies under it. UI thread.
 class SubtitleView : public ScrollView {
@@ -28,8 +31,8 @@ public:
     std::function<void()> onWordPopupClose;
 
 private:
-    Node* createEnglishLine(const ViriruvuruzInfo& exercise, int phraseIndex, const Look& look) const;
-    static Node* createTranslationLine(const VideoPhrase& phrase, const Look& look);
+    TranslationWidget* createEnglishLine(const ViriruvuruzInfo& exercise, int phraseIndex, const Look& look) const;
+    static Label* createTranslationLine(const VideoPhrase& phrase, const Look& look);
     float bottomFor(const Node* lines, const Node* translation, bool isOverVideo) const;
 };
 

@@ -1,5 +1,7 @@
 #include "features/video_exercises/watch/virir_uvuruz_show_settings_popup.h"
 
+#include "core/platform/device_orientation_helper.h"
+#include "core/screen/screen_scale.h"
 #include "ui/navigation/sheets/setting_controls.h"
 #include "ui/toolkit.h"
 #include "ui/widgets/player/playback_slider.h"
@@ -13,6 +15,11 @@ struct Speed {
 };
 constexpr Speed kSpeeds[] = {{0.3f, "0.3x"}, {0.5f, "0.5x"}, {0.75f, "0.75x"}, {1, "1.0x"}, {2, "2.0x"}};
 constexpr float kSmallestSubtitles = 1;
+
+// A phone on its side shows the save button only if the rows close up.
+float rowGap() {
+    return DeviceOrientationHelper::isLandscapeNow() && !ScreenSizeManager::isTablet() ? indent() : indent(2);
+}
 
 Label* heading(const std::string& text, float width) {
     return wrapped(regularLabel(text, QVFontSize::getS()), width);
@@ -37,14 +44,18 @@ std::string VirirUvuruzShowSettingsPopup::getTitle() const {
 }
 
 void VirirUvuruzShowSettingsPopup::initUI() {
-    const float gap = titleIndent;
-    const float width = getPopupWidth() - 2 * gap;
-    Layout* size = column(width, {heading(tr("vp_subs_size_setting"), width), createSizeSlider(width)}, gap);
+    const float width = getPopupWidth() - 2 * titleIndent;
     Node* separator = ColorLayer::create(QVColor::getPaleBlue(), {getPopupWidth(), 1});
     setContent(column(getPopupWidth(),
-                      {spacer(0), size, separator, heading(tr("vp_play_speed_setting"), width),
-                       createSpeedButtons(width), createLineSwitches(width), createSaveButton(width), spacer(0)},
-                      gap));
+                      {spacer(0), heading(tr("vp_subs_size_setting"), width), createSizeSlider(width), separator,
+                       heading(tr("vp_play_speed_setting"), width), createSpeedButtons(width),
+                       createLineSwitches(width), createSaveButton(width), spacer(titleIndent - rowGap())},
+                      rowGap()));
+}
+
+void VirirUvuruzShowSettingsPopup::updateOrientation() {
+    initUI();
+    ZorvicEnglishBaseBottomPopup::updateOrientation();
 }
 
 Node* VirirUvuruzShowSettingsPopup::createSizeSlider(float width) {
@@ -53,7 +64,7 @@ Node* VirirUvuruzShowSettingsPopup::createSizeSlider(float width) {
     PlaybackSlider* slider = named("subtitle_size", PlaybackSlider::create(dp(8), dp(30)));
     // Higher than it looks, to be easy to hit.
     slider->setContentSize({width - smallest->getWidth() - largest->getWidth() - 2 * titleIndent,
-                            smallest->getHeight() + 2 * titleIndent});
+                            smallest->getHeight() + 2 * rowGap()});
     slider->setProgressBallColor(QVColor::getTurtleGreen());
     slider->setProgressLineForegroundColor(QVColor::getTurtleGreen());
     slider->setProgressLineBackgroundColor(QVColor::getPaleBlue());
@@ -67,6 +78,7 @@ Node* VirirUvuruzShowSettingsPopup::createSizeSlider(float width) {
 
 Node* VirirUvuruzShowSettingsPopup::createSpeedButtons(float width) {
     const Size size{(width + titleIndent) / std::size(kSpeeds) - titleIndent, QVSizes::getDefaultBtnHeight()};
+    _speedButtons.clear();
     for (const Speed& speed : kSpeeds) {
         ColorButton::Option look = ColorButton::filled(speed.caption, QVColor::getPaleGreyThree());
         look.text_config.font_name = QVFontName::getRegularSystem();
@@ -92,11 +104,11 @@ void VirirUvuruzShowSettingsPopup::markChosenSpeed() {
 Node* VirirUvuruzShowSettingsPopup::createLineSwitches(float width) {
     std::vector<SettingControls::VerticalCheckboxParams> lines{{tr("vp_subs_setting"), _settings.englishSubtitles}};
     if (!_hideTranslation) lines.push_back({tr("vp_translate_setting"), _settings.translation});
-    Node* switches = SettingControls::createVerticalCheckboxes(width, lines, [this](int line, bool isOn) {
+    const auto change = [this](int line, bool isOn) {
         (line == 0 ? _settings.englishSubtitles : _settings.translation) = isOn;
         _onChange(_settings);
-    });
-    return padded(switches, 0, indent());
+    };
+    return padded(SettingControls::createVerticalCheckboxes(width, lines, change, QVFontSize::getS()), 0, rowGap() - indent());
 }
 
 Node* VirirUvuruzShowSettingsPopup::createSaveButton(float width) {

@@ -19,6 +19,7 @@ public:
     bool init(const WatchSettings& settings, bool hideTranslation, OnChange onChange);
 
     void close() override;
+    void updateOrientation() override;
 
 private:
     void initUI() override;

@@ -17,7 +17,7 @@ public:
     bool init() override;
     virtual void close();
     // For the owner to call after a rotation.
-    void updateOrientation();
+    virtual void updateOrientation();
     Size getPopupSize() const;
 
     // Runs when init opens the popup.

@@ -33,11 +33,11 @@ void showMark(Widget* row, const MarkPictures& pictures, bool chosen) {
     row->setTag(chosen);
 }
 
-Widget* createMarkedRow(float width, const std::string& text, Color textColor) {
+Widget* createMarkedRow(float width, const std::string& text, Color textColor, float fontSize = QVFontSize::getM()) {
     Widget* row = CustomWidgets::createWidget({width, dp(kRowHeight)});
     pin(row, named("spr", Sprite::create()), Anchor::Left);
     const float textX = dp(kMarkSide) + indent(3);
-    pin(row, wrapped(regularLabel(text, QVFontSize::getM(), textColor), width - textX), Anchor::Left, {textX, 0});
+    pin(row, wrapped(regularLabel(text, fontSize, textColor), width - textX), Anchor::Left, {textX, 0});
     return row;
 }
 
@@ -114,11 +114,11 @@ Node* createVerticalRadioButtons(float width, const std::vector<std::pair<std::s
 }
 
 Node* createVerticalCheckboxes(float width, const std::vector<VerticalCheckboxParams>& items,
-                               const std::function<void(int index, bool checked)>& onChange) {
+                               const std::function<void(int index, bool checked)>& onChange, float fontSize) {
     std::vector<Node*> rows;
     for (const VerticalCheckboxParams& item : items) {
-        Widget* row =
-            createMarkedRow(width, item.text, item.isEnabled ? QVColor::getDarkGreyBlue() : QVColor::getBlueyGrey());
+        const Color textColor = item.isEnabled ? QVColor::getDarkGreyBlue() : QVColor::getBlueyGrey();
+        Widget* row = createMarkedRow(width, item.text, textColor, fontSize);
         showMark(row, kBox, item.isChecked);
         if (item.isChecked && !item.isEnabled) row->getChildByName("spr")->setColor(QVColor::getPaleGreyFour());
         row->setEnabled(item.isEnabled);
