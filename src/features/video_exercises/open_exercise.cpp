@@ -25,4 +25,9 @@ void fromLink(const std::string& id) {
     SceneManager::loadScene(SceneType::VideoWatch);
 }
 
+void phraseList(std::optional<int> count) {
+    videoExercises().phrasesListCount = count.value_or(VirirUvuruzsAPIManager::kAllPhrases);
+    SceneManager::pushScene(SceneType::VideoPhrases);
+}
+
 }  // namespace zorvic::OpenExercise

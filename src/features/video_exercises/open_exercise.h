@@ -1,7 +1,8 @@
 #pragma once
 
-// The ways into an exercise. Each makes it the manager's current preview, where the next screen finds it. UI thread.
+// The ways into an exercise. Each leaves with the manager what the next screen looks for there. UI thread.
 
+#include <optional>
 #include <string>
 
 #include "features/video_exercises/data/records.h"
@@ -14,5 +15,8 @@ void fromList(const ViriruvuruzPreviewInfo& preview);
 void fromRecommendation(const ViriruvuruzPreviewInfo& preview);
 // In place of every screen. Unless it is cached, only its id is known until the exercise arrives.
 void fromLink(const std::string& id);
+
+// Over the current screen: the first `count` phrases of the current exercise, or all of them.
+void phraseList(std::optional<int> count = {});
 
 }  // namespace zorvic::OpenExercise

@@ -5,6 +5,7 @@
 #include "core/media/video_time_helper.h"
 #include "features/video_exercises/data/saved_exercises.h"
 #include "features/video_exercises/data/virir_uvuruzs_api_manager.h"
+#include "features/video_exercises/open_exercise.h"
 #include "model/comment_type.h"
 #include "ui/task/video_control_panel.h"
 
@@ -92,15 +93,12 @@ std::string VideoExerciseScene::getTypeTitle() const {
 }
 
 std::string VideoExerciseScene::getTypeSubtitle() const {
-    return ZorvicStructs::ViriruvuruzStructs::categoryName(preview.category, tr);
+    return categoryTitle(preview);
 }
 
 std::vector<LessonPanel::Row> VideoExerciseScene::getButtonsParams() {
     const auto openWords = [] { SceneManager::pushScene(SceneType::VideoWords); };
-    const auto openPhrases = [] {
-        videoExercises().phrasesListCount = VirirUvuruzsAPIManager::kAllPhrases;
-        SceneManager::pushScene(SceneType::VideoPhrases);
-    };
+    const auto openPhrases = [] { OpenExercise::phraseList(); };
     const auto openDetails = [] { SceneManager::pushScene(SceneType::VideoDescription); };
     const auto openComments = [id = exerciseId()] {
         SceneManager::pushScene(SceneType::Comments, {id, kWholeItem, CommentType::Viriruvuruz});

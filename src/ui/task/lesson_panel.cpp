@@ -44,8 +44,8 @@ bool LessonPanel::init(Size size, int progress, Callback onWatch, Callback onSta
     const float buttonWidth = (size.width - 3 * margin) / 2;
     _watchButton = createButton(buttonWidth, tr("watch_vp_caps"), QVColor::getWaterBlue());
     pin(_bottomBar, _watchButton, Anchor::TopLeft, {margin, -margin})->onTap(std::move(onWatch));
-    ColorButton* start = createStartButton(buttonWidth, progress, ScreenSizeManager::isTablet());
-    pin(_bottomBar, start, Anchor::TopRight, {-margin, -margin})->onTap(std::move(onStart));
+    _startButton = createStartButton(buttonWidth, progress, ScreenSizeManager::isTablet());
+    pin(_bottomBar, _startButton, Anchor::TopRight, {-margin, -margin})->onTap(std::move(onStart));
 
     _descriptionScroll = pin(this, DynamicLoadingScrollView::create(), Anchor::TopLeft);
     _descriptionScroll->setContentSize({size.width, size.height - barHeight});
@@ -81,9 +81,14 @@ void LessonPanel::setRowText(size_t index, const std::string& text) {
 void LessonPanel::showNoExercise() {
     if (!_watchButton) return;
     const float middle = middleOf(std::exchange(_watchButton, nullptr));
+    _startButton = nullptr;
     _bottomBar->removeAllChildren();
     place(_bottomBar, regularLabel(tr("grammar_no_task"), QVFontSize::getS()), Anchor::Center,
           {getWidth() / 2, middle});
+}
+
+void LessonPanel::setProgress(int progress) {
+    if (_startButton) _startButton->setText(startCaption(progress, ScreenSizeManager::isTablet()));
 }
 
 void LessonPanel::setPlaying(bool playing) {

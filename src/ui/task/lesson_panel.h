@@ -37,6 +37,7 @@ public:
     void setRowText(size_t index, const std::string& text);
     // Says so in place of the buttons.
     void showNoExercise();
+    void setProgress(int progress);
     void setPlaying(bool playing);
 
 private:
@@ -44,6 +45,7 @@ private:
 
     Layout* _bottomBar = nullptr;
     ColorButton* _watchButton = nullptr;
+    ColorButton* _startButton = nullptr;
     DynamicLoadingScrollView* _descriptionScroll = nullptr;
     std::vector<Label*> _rowLabels;
 };

@@ -101,6 +101,8 @@ void TaskBaseScene::initDescription() {
     if (!_lessonPanel) return;
     Node* facts = createFactsBlock(_lessonPanel->getWidth(), ScreenSizeManager::isTablet());
     _lessonPanel->showDescription(facts, getButtonsParams());
+    // A lesson opened by a link learns its progress only now.
+    _lessonPanel->setProgress(getProgress());
     if (getPhrasesCount() == 0) _lessonPanel->showNoExercise();
 }
 

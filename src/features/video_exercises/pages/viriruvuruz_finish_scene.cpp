@@ -46,8 +46,7 @@ void ViriruvuruzFinishScene::repeatExercise() {
 }
 
 void ViriruvuruzFinishScene::showPhrases() {
-    videoExercises().phrasesListCount = VirirUvuruzsAPIManager::kAllPhrases;
-    SceneManager::pushScene(SceneType::VideoPhrases);
+    OpenExercise::phraseList();
 }
 
 }  // namespace zorvic

@@ -9,6 +9,7 @@
 #include "core/user/zorvic_english_api_manager.h"
 #include "features/video_exercises/data/exercise_material.h"
 #include "features/video_exercises/data/virir_uvuruzs_api_manager.h"
+#include "features/video_exercises/open_exercise.h"
 #include "features/video_exercises/practice/phrase_order.h"
 #include "features/video_exercises/practice/phrase_result_block.h"
 #include "features/video_exercises/practice/virir_uvuruz_work_settings_popup.h"
@@ -167,9 +168,10 @@ void VirirUvuruzWorkScene::showSolvedControls(bool isLast) {
     actions->setWidth(getWidth() - 2 * contentIndent);
     _workArea->setActionRow(actions);
 
+    const int doneCount = static_cast<int>(_phraseIndex) + 1;
+    const auto listDonePhrases = [doneCount] { OpenExercise::phraseList(doneCount); };
     Layout* bar = CustomWidgets::createNextPhraseButtons(
-        isLast, static_cast<int>(_phraseIndex) + 1, getPhrasesCount(), [this] { goOn(); },
-        [this] { openDonePhrases(); });
+        isLast, doneCount, getPhrasesCount(), [this] { goOn(); }, listDonePhrases);
     _nextBar = pin(this, named("next", bar), Anchor::BottomLeft);
     _repeatButton->setVisible(false);
     fitWorkArea();
@@ -199,11 +201,6 @@ void VirirUvuruzWorkScene::skipPhrase() {
     _phraseIndex = (_phraseIndex + 1) % exercise.phrases.size();
     updateProgress(_phraseIndex);
     showNewPhrase();
-}
-
-void VirirUvuruzWorkScene::openDonePhrases() {
-    videoExercises().phrasesListCount = static_cast<int>(_phraseIndex) + 1;
-    SceneManager::pushScene(SceneType::VideoPhrases);
 }
 
 // Left running, the automatic step could replace the screen that is sliding in.

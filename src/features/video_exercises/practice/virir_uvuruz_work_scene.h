@@ -46,7 +46,6 @@ private:
 
     void goOn();
     void skipPhrase();
-    void openDonePhrases();
     void reportPhrase(int mistakes) const;
     void updateProgress(size_t doneCount);
 

@@ -30,7 +30,8 @@ Node* VirirUvuruzWorkSettingsPopup::createSwitch(const std::string& text, bool W
         _onChange(_settings);
     };
     Layout* line = Layout::create({getPopupWidth() - 2 * titleIndent, QVSizes::getDefaultSettingPanelHeight()});
-    pin(line, SettingControls::createVerticalCheckboxes(line->getWidth(), {{text, _settings.*setting}}, change, QVFontSize::getS()));
+    pin(line, SettingControls::createVerticalCheckboxes(line->getWidth(), {{text, _settings.*setting}}, change,
+                                                        QVFontSize::getS()));
     return line;
 }
 

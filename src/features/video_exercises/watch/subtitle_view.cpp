@@ -36,7 +36,8 @@ void SubtitleView::show(const ViriruvuruzInfo& exercise, int phraseIndex, const 
     setInnerContainerSize(getContentSize());
     if (phraseIndex < 0 || phraseIndex >= std::ssize(exercise.phrases)) return;
 
-    TranslationWidget* english = look.settings.englishSubtitles ? createEnglishLine(exercise, phraseIndex, look) : nullptr;
+    TranslationWidget* english =
+        look.settings.englishSubtitles ? createEnglishLine(exercise, phraseIndex, look) : nullptr;
     Label* translation =
         look.settings.translation ? createTranslationLine(exercise.phrases[phraseIndex], look) : nullptr;
     if (!english && !translation) return;
@@ -44,7 +45,8 @@ void SubtitleView::show(const ViriruvuruzInfo& exercise, int phraseIndex, const 
     const float backdrop = backdropWidth(english, translation, look.lineWidth);
     const float textWidth = look.isOverVideo ? look.lineWidth - indent(4) : look.lineWidth;
     if (english) english->setDimensions(textWidth, 0);
-    Node* lowerLine = translation ? padded(wrapped(translation, textWidth, TextAlign::Center), 0, indent(0.5f)) : nullptr;
+    Node* lowerLine =
+        translation ? padded(wrapped(translation, textWidth, TextAlign::Center), 0, indent(0.5f)) : nullptr;
     Layout* lines = column(getWidth(), {english, lowerLine});
     if (look.isOverVideo) addBackdrop(lines, backdrop);
     Utils::cascadeOpacityRecursive(lines);
@@ -62,7 +64,8 @@ float SubtitleView::bottomFor(const Node* lines, const Node* translation, bool i
     return seamInMiddle >= 0 && seamInMiddle <= spare ? seamInMiddle : spare / 2;
 }
 
-TranslationWidget* SubtitleView::createEnglishLine(const ViriruvuruzInfo& exercise, int phraseIndex, const Look& look) const {
+TranslationWidget* SubtitleView::createEnglishLine(const ViriruvuruzInfo& exercise, int phraseIndex,
+                                                   const Look& look) const {
     TranslationWidget* line =
         TranslationWidget::create(ExerciseMaterial::formattedWords(exercise.phrases[phraseIndex]),
                                   look.isOverVideo ? Color::White : QVColor::getDarkGreyBlue(),
@@ -76,7 +79,7 @@ TranslationWidget* SubtitleView::createEnglishLine(const ViriruvuruzInfo& exerci
 
 Label* SubtitleView::createTranslationLine(const VideoPhrase& phrase, const Look& look) {
     return regularLabel(phrase.textRu, QVFontSize::getS() * look.settings.subtitleSize,
-                               look.isOverVideo ? QVColor::getSunYellow() : QVColor::getSteel());
+                        look.isOverVideo ? QVColor::getSunYellow() : QVColor::getSteel());
 }
 
 }  // namespace zorvic

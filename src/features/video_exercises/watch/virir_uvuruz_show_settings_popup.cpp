@@ -63,8 +63,8 @@ Node* VirirUvuruzShowSettingsPopup::createSizeSlider(float width) {
     Label* largest = regularLabel("2x", QVFontSize::getS(), QVColor::getSteel());
     PlaybackSlider* slider = named("subtitle_size", PlaybackSlider::create(dp(8), dp(30)));
     // Higher than it looks, to be easy to hit.
-    slider->setContentSize({width - smallest->getWidth() - largest->getWidth() - 2 * titleIndent,
-                            smallest->getHeight() + 2 * rowGap()});
+    slider->setContentSize(
+        {width - smallest->getWidth() - largest->getWidth() - 2 * titleIndent, smallest->getHeight() + 2 * rowGap()});
     slider->setProgressBallColor(QVColor::getTurtleGreen());
     slider->setProgressLineForegroundColor(QVColor::getTurtleGreen());
     slider->setProgressLineBackgroundColor(QVColor::getPaleBlue());
@@ -108,7 +108,8 @@ Node* VirirUvuruzShowSettingsPopup::createLineSwitches(float width) {
         (line == 0 ? _settings.englishSubtitles : _settings.translation) = isOn;
         _onChange(_settings);
     };
-    return padded(SettingControls::createVerticalCheckboxes(width, lines, change, QVFontSize::getS()), 0, rowGap() - indent());
+    return padded(SettingControls::createVerticalCheckboxes(width, lines, change, QVFontSize::getS()), 0,
+                  rowGap() - indent());
 }
 
 Node* VirirUvuruzShowSettingsPopup::createSaveButton(float width) {

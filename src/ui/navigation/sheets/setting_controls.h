@@ -31,7 +31,8 @@ Node* createSelectButtons(float width, bool spread, const std::vector<std::pair<
 Node* createVerticalRadioButtons(float width, const std::vector<std::pair<std::string, bool>>& items,
                                  const std::function<void(int index)>& onSelect);
 Node* createVerticalCheckboxes(float width, const std::vector<VerticalCheckboxParams>& items,
-                               const std::function<void(int index, bool checked)>& onChange, float fontSize = QVFontSize::getM());
+                               const std::function<void(int index, bool checked)>& onChange,
+                               float fontSize = QVFontSize::getM());
 // Only its ball can be dragged.
 Node* createSlider(float width, int minimum, int maximum, int step, int value, std::function<void(int)> onChange);
 
