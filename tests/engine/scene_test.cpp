@@ -91,6 +91,30 @@ TEST_F(Scene, ListenersArePausedAndCancelledInMidGesture) {
     EXPECT_THAT(heard, ElementsAre("other cancelled", "paused cancelled"));
 }
 
+class Leaver : public Node {
+public:
+    void onExit() override {
+        Node::onExit();
+        if (const auto hook = std::exchange(onceOnExit, nullptr)) hook();
+    }
+    std::function<void()> onceOnExit;
+};
+
+TEST_F(Scene, AnExitHookMayUndoTheExit) {
+    Node* screen = add(scene(), "screen");
+    auto* leaver = createInitialized<Leaver>();
+    screen->addChild(leaver);
+    Node* sibling = add(screen, "sibling");
+    leaver->onceOnExit = [=] { screen->onEnter(); };
+    screen->onExit();
+    EXPECT_TRUE(sibling->isRunning());
+
+    leaver->onceOnExit = [=] { screen->addChild(leaver); };
+    leaver->removeFromParent();
+    EXPECT_EQ(leaver->getParent(), screen);
+    EXPECT_THAT(screen->getChildren(), testing::SizeIs(2));
+}
+
 TEST_F(Scene, AHandlerMayRemoveItsScreenAndItself) {
     Node* screen = add(scene(), "screen");
     listen(add(screen, "sibling"));

@@ -19,6 +19,10 @@ Node* findAmong(const Node::Children& nodes, Test test) {
     return found == nodes.end() ? nullptr : found->get();
 }
 
+bool isListedIn(const Node::Children& nodes, const Node* node) {
+    return std::ranges::find(nodes, node, &Ref<Node>::get) != nodes.end();
+}
+
 // The children from here on are drawn over their parent's own picture.
 Node::Children::const_iterator firstInFront(const Node::Children& children) {
     return std::ranges::find_if(children, [](const Node* child) { return child->getLocalZOrder() >= 0; });
@@ -188,7 +192,8 @@ void Node::detach(Node* child, bool cleanup) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
-    if (child->_parent != this) return;
+    // A hook may have given it a place again, here or elsewhere.
+    if (child->_parent != this || isListedIn(child->_isPart ? _parts : _children, child)) return;
     child->_parent = nullptr;
     child->_isPart = false;
 }
@@ -226,8 +231,8 @@ void Node::forEachBelow(void (Node::*hook)()) {
     const Ref<Node> keep = this;
     const bool wasRunning = _running;
     for (Node* node : getChildrenAndParts()) {
-        // A hook that takes this node off the stage has already told the rest.
-        if (wasRunning && !_running) return;
+        // A hook that takes this node off the stage, or puts it back, has already told the rest.
+        if (_running != wasRunning) return;
         if (node->_parent == this) (node->*hook)();
     }
 }
