@@ -68,8 +68,12 @@ void shutdown() {
     Stage::setScene(nullptr);
     Stage::stopFrameLoop();
     RefCounted::releasePending();
-    HttpClient::shutdown();
+    // Downloads and uploads run transfers of their own, which only being offline cuts.
+    const bool wasOffline = HttpClient::isOffline();
+    HttpClient::setOffline(true);
     UiQueue::wait(kShutdownWait);
+    HttpClient::shutdown();
+    HttpClient::setOffline(wasOffline);
     UiQueue::clear();
     RefCounted::releasePending();
     application.reset();
