@@ -124,7 +124,6 @@ void EventLoop::handleButton(const SDL_MouseButtonEvent& event) {
 }
 
 void EventLoop::handleWheel(const SDL_MouseWheelEvent& event) {
-    if (_side.alert()) return;
     const Size stage = Stage::visibleSize();
     const float step = std::min(stage.width, stage.height) * kWheelStep;
     int x = 0, y = 0;

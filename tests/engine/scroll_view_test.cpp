@@ -260,7 +260,11 @@ TEST_F(ScrollViewTest, WheelScrollsTheViewUnderThePointerAndPullsPastItsEnd) {
     EXPECT_GT(list->releasedAt.back(), 1000 / 5);
     EXPECT_EQ(y(), 0);
 
-    show(Layout::create({720, 1280}))->setTouchEnabled(true);
+    Layout* cover = show(Layout::create({720, 1280}));
+    cover->setTouchEnabled(true);
+    EXPECT_FALSE(ScrollView::scrollWheel({300, 800}, {0, -100}));
+    cover->removeFromParent();
+    show(Node::create())->addTouchListener({.onBegan = [](const Touch&) { return true; }});
     EXPECT_FALSE(ScrollView::scrollWheel({300, 800}, {0, -100}));
 }
 

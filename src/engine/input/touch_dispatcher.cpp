@@ -41,6 +41,10 @@ Node::Children TouchDispatcher::listeningNodes() {
     return found;
 }
 
+bool TouchDispatcher::alwaysSwallows(const Node* node) {
+    return std::ranges::any_of(node->_touchListeners, [](const auto& listener) { return !listener->swallows; });
+}
+
 bool TouchDispatcher::canHear(const Claim& claim) {
     const Node* node = claim.node;
     if (!node || !node->_running || std::ranges::count(node->_touchListeners, claim.listener) == 0) return false;

@@ -22,6 +22,8 @@ public:
 
     // The shown, running nodes with listeners that are not paused, topmost first.
     static Node::Children listeningNodes();
+    // Whether one of the node's listeners keeps every touch that it claims from the nodes below, as a cover does.
+    static bool alwaysSwallows(const Node* node);
 
 private:
     struct Claim;

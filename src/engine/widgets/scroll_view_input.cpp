@@ -199,6 +199,7 @@ void ScrollView::liftFinger(bool mayFling) {
 
 ScrollView* ScrollView::viewUnder(Vec2 worldPoint) {
     for (const Ref<Node>& node : TouchDispatcher::listeningNodes()) {
+        if (TouchDispatcher::alwaysSwallows(node)) return nullptr;
         auto* widget = dynamic_cast<Widget*>(node.get());
         if (!widget || !widget->isTouchEnabled() || !widget->isReachableAt(worldPoint)) continue;
         if (widget->isSwallowingTouches() || dynamic_cast<ScrollView*>(widget)) return scrollViewFrom(widget);
