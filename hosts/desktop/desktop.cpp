@@ -1,5 +1,7 @@
 #include "hosts/desktop/desktop.h"
 
+#include <cstdio>
+#include <fstream>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -23,6 +25,11 @@ std::unique_ptr<service::Server> startService(const DesktopOptions& options) {
     }
 }
 
+// The terminal is left to what the user must see, such as the service's letters.
+void logToFile(const std::string& path) {
+    setLogSink([file = std::make_shared<std::ofstream>(path)](const std::string& line) { *file << line << std::endl; });
+}
+
 // The link waits for the sign-in, which would replace its screen.
 void greet(const DesktopOptions& options, JavaSide& side) {
     const auto deliverLink = [&side, link = options.link] {
@@ -30,7 +37,7 @@ void greet(const DesktopOptions& options, JavaSide& side) {
     };
     if (!options.demo) return deliverLink();
     signInToSample(kDemoAccount, [deliverLink](bool signedIn) {
-        if (!signedIn) logMessage("The service did not sign the sample account in.");
+        if (!signedIn) std::fputs("The service did not sign the sample account in.\n", stderr);
         deliverLink();
     });
 }
@@ -40,6 +47,7 @@ void greet(const DesktopOptions& options, JavaSide& side) {
 void runDesktop(DesktopOptions options) {
     DeviceProfile& device = options.device;
     const DataFolder folder(device);
+    logToFile(device.appFolder() + "last-run.log");
     const auto server = device.baseUrl.empty() ? startService(options) : nullptr;
     if (server) device.baseUrl = server->baseUrl();
 

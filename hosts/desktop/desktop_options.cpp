@@ -45,6 +45,8 @@ The mouse is the finger and the wheel scrolls. Minimising sends the app to the b
   F2               rotate, on the screens that allow it
   F3               go offline, and online again
   Ctrl+Q           quit
+
+The app's log is DIR/app/last-run.log, and its analytics go to DIR/app/events.log.
 )";
 
 DesktopOptions DesktopOptions::parse(std::span<char* const> arguments) {

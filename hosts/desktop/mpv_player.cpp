@@ -4,6 +4,7 @@
 #include <mpv/client.h>
 #include <mpv/render.h>
 
+#include "base/files.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "base/url.h"
@@ -31,8 +32,6 @@ constexpr std::pair<const char*, const char*> kOptions[] = {
     {"resume-playback", "no"},
     {"tls-verify", "yes"},
     {"network-timeout", "20"},
-    // Without a sound device the null output keeps time.
-    {"ao", "pulse,alsa,null"},
     {"audio-client-name", "Zorvic English"},
     {"audio-pitch-correction", "yes"},
     {"gapless-audio", "no"},
@@ -44,6 +43,11 @@ constexpr std::pair<const char*, const char*> kOptions[] = {
     {"keep-open-pause", "no"},
     {"pause", "yes"},
 };
+
+// Without a sound device the null output keeps time. ALSA is not even tried then: it would complain on the terminal.
+const char* soundOutputs() {
+    return files::isDirectory("/dev/snd") ? "pulse,alsa,null" : "pulse,null";
+}
 
 }  // namespace
 
@@ -69,6 +73,7 @@ MpvPlayer::~MpvPlayer() {
 
 bool MpvPlayer::start(bool video) {
     for (const auto& [name, value] : kOptions) mpv_set_option_string(_mpv, name, value);
+    mpv_set_option_string(_mpv, "ao", soundOutputs());
     mpv_set_option_string(_mpv, "vid", video ? "auto" : "no");
     if (mpv_initialize(_mpv) < 0) return false;
     mpv_render_param software[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)}, {}};

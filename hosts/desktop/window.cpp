@@ -24,6 +24,10 @@ Size fittingSize(bool tablet) {
     return shape * std::floor(std::min(room.w, room.h) * kShareOfDisplay / shape.height);
 }
 
+int keptWithin(int start, int length, int roomStart, int roomLength) {
+    return std::max(roomStart, std::min(start, roomStart + roomLength - length));
+}
+
 void askForContext() {
     const App::GlContextAttributes wanted;
     const std::pair<SDL_GLattr, int> attributes[] = {
@@ -92,7 +96,16 @@ Vec2 Window::toStage(int x, int y) const {
 
 void Window::setLandscape(bool landscape) {
     const auto [shorter, longer] = _portraitSize;
-    SDL_SetWindowSize(_window, landscape ? longer : shorter, landscape ? shorter : longer);
+    const int width = landscape ? longer : shorter, height = landscape ? shorter : longer;
+    SDL_Rect old{}, room{};
+    SDL_GetWindowPosition(_window, &old.x, &old.y);
+    SDL_GetWindowSize(_window, &old.w, &old.h);
+    const bool roomIsKnown = SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(_window), &room) == 0;
+    SDL_SetWindowSize(_window, width, height);
+    // It turns about its centre, as a phone does, and stays on the display.
+    if (!roomIsKnown) return;
+    SDL_SetWindowPosition(_window, keptWithin(old.x + (old.w - width) / 2, width, room.x, room.w),
+                          keptWithin(old.y + (old.h - height) / 2, height, room.y, room.h));
 }
 
 void Window::showOffline(bool offline) {
