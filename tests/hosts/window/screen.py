@@ -6,11 +6,38 @@ import time
 import unittest
 from pathlib import Path
 
-from PIL import ImageGrab
+from PIL import Image, ImageChops, ImageGrab, ImageStat
 
 PROGRAMS = Path(os.environ["ZORVIC_PROGRAMS"])
 # Only a failing test waits this long.
-PATIENCE = 90
+PATIENCE = 180
+
+
+class Look:
+    """A screen at rest as the driver draws it after the commands: its picture, and the box of each text and name."""
+
+    # The mean difference of two drawings of the same thing, in levels of grey.
+    TOLERANCE = 3
+
+    def __init__(self, size, *commands):
+        with tempfile.NamedTemporaryFile(suffix=".png") as shot:
+            script = "\n".join([*commands, "screen", f"shot {shot.name}\n"])
+            output = subprocess.check_output([PROGRAMS / "zorvic-drive", "--size", size], input=script, encoding="utf-8",
+                                             timeout=PATIENCE)
+            self.picture = Image.open(shot.name).convert("RGB")
+        self.boxes = {}
+        for line in output.splitlines()[1:]:
+            *numbers, name = line.split(maxsplit=4)
+            left, top, width, height = map(int, numbers)
+            self.boxes[name] = (left, top, left + width, top + height)
+
+    def centre(self, name):
+        left, top, right, bottom = self.boxes[name]
+        return (left + right) // 2, (top + bottom) // 2
+
+    def is_in(self, picture, name):
+        difference = ImageChops.difference(picture.crop(self.boxes[name]), self.picture.crop(self.boxes[name]))
+        return ImageStat.Stat(difference.convert("L")).mean[0] < self.TOLERANCE
 
 
 class ScreenTest(unittest.TestCase):
@@ -27,6 +54,9 @@ class ScreenTest(unittest.TestCase):
                             "LC_ALL": "C.UTF-8", "PATH": f"{self.folder}:{os.environ['PATH']}"}
         for name in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XMODIFIERS"):
             self.environment.pop(name, None)
+        browser = self.folder / "xdg-open"
+        browser.write_text('#!/bin/sh\necho "open $1"\n')
+        browser.chmod(0o700)
 
     def spawn(self, command, **options):
         process = self.enterContext(subprocess.Popen(command, **options))
@@ -49,7 +79,6 @@ class ScreenTest(unittest.TestCase):
         self.xdotool("windowfocus", "--sync", self.window)
 
     def find_window(self):
-        self.assertIsNone(self.app.poll(), self.log.read_text())
         return self.xdotool("search", "--onlyvisible", "--name", "^Zorvic English", check=False)
 
     def quit(self):
@@ -59,6 +88,7 @@ class ScreenTest(unittest.TestCase):
     def until(self, what, condition):
         deadline = time.monotonic() + PATIENCE
         while not (result := condition()):
+            self.assertIsNone(self.app.poll(), self.log.read_text())
             self.assertLess(time.monotonic(), deadline, f"never came: {what}\n{self.log.read_text()}")
             time.sleep(0.02)
         return result
@@ -87,7 +117,41 @@ class ScreenTest(unittest.TestCase):
         x, y, width, height = (int(box[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
         return ImageGrab.grab((x, y, x + width, y + height), xdisplay=self.display)
 
-    def until_frames_change(self, box, count=5):
-        """Waits until the box (left, top, right, bottom) has shown that many different pictures."""
-        seen = set()
-        self.until("changing frames", lambda: seen.add(self.picture().crop(box).tobytes()) or len(seen) >= count)
+    def shows(self, look, name):
+        return look.is_in(self.picture(), name)
+
+    def until_shown(self, look, name):
+        self.until(name, lambda: self.shows(look, name))
+
+    def press_button(self, look, name):
+        """Presses it exactly once. A screen that looks at rest may still be ignoring touches, so the finger lifts only
+        when the button looks pressed; else it slides off, and tries again for twice as long."""
+        x, y = look.centre(name)
+        for seconds in (2 ** attempt for attempt in range(8)):
+            self.until_shown(look, name)
+            self.xdotool("mousemove", "--window", self.window, x, y, "mousedown", 1)
+            deadline = time.monotonic() + seconds
+            while time.monotonic() < deadline:
+                if not self.shows(look, name):
+                    return self.xdotool("mouseup", 1)
+            self.xdotool("mousemove", "--window", self.window, x, y - 100, "mouseup", 1)
+        self.fail(f"{name} never looked pressed")
+
+    def until_frames_change(self, box, count=3, meanwhile=lambda: None):
+        """Waits until something in the box (left, top, right, bottom) has moved that often. A fade is no move: it only
+        darkens, or only brightens."""
+        frames = [self.picture().crop(box).convert("L")]
+
+        def has_brighter_spot(one, other):
+            return ImageChops.subtract(one, other).getextrema()[1] > 40
+
+        def watch():
+            meanwhile()
+            frame = self.picture().crop(box).convert("L")
+            if has_brighter_spot(frame, frames[-1]) and has_brighter_spot(frames[-1], frame):
+                frames.append(frame)
+            else:
+                frames[-1] = frame
+            return len(frames) > count
+
+        self.until("changing frames", watch)

@@ -3,9 +3,10 @@ import socket
 import subprocess
 import unittest
 
-from screen import PATIENCE, PROGRAMS, ScreenTest
+from screen import PATIENCE, PROGRAMS, Look, ScreenTest
 
 WHITE = (255, 255, 255)
+SIZE = "360x640"
 
 
 class Failures(ScreenTest):
@@ -34,17 +35,67 @@ class App(ScreenTest):
         self.app.terminate()
         self.assertEqual(self.app.wait(PATIENCE), 0, self.log.read_text())
 
-    def test_a_sign_in_is_private_and_survives_a_restart(self):
-        self.start("--demo", "--size", "360x640")
-        self.until("the cookies", (self.data / "app/cookies").exists)
+
+class SignIn(ScreenTest):
+    def test_a_typed_sign_in_is_private_and_survives_a_restart(self):
+        slides = Look(SIZE, "open LoginSlides")
+        start = Look(SIZE, "open LoginStart")
+        form = Look(SIZE, "open LoginEmail")
+        feed = Look(SIZE, "signin demo@example.com", "wait")
+        self.start("--size", SIZE)
+        self.press_button(slides, "Начать заниматься")
+        self.press_button(start, "Войти")
+        self.until_shown(form, "#submit")
+        self.until("the caret", lambda: self.click(*form.centre("#email")) or self.has_caret(form, "#email"))
+        self.type("demo@example.com")
+        self.click(*form.centre("#password"))
+        self.type("demo")
+        self.click(*form.centre("#submit"))
+        self.until_shown(feed, "A Cup of Coffee")
         self.quit()
         self.assertEqual(self.data.stat().st_mode & 0o777, 0o700)
 
         events = self.data / "app/events.log"
         events.write_text("")
-        self.start("--size", "360x640")
+        self.start("--size", SIZE)
         self.until("the service's word on who is signed in", lambda: "identifyExponeaCustomer 101" in events.read_text())
+        self.until_shown(feed, "A Cup of Coffee")
         self.quit()
+
+    def has_caret(self, form, field):
+        """The caret is the only dark thing in an empty field."""
+        return self.picture().crop(form.boxes[field]).convert("L").getextrema()[0] < 80
+
+
+class Video(ScreenTest):
+    # A speaker's face, which none of the player's controls covers.
+    FACE = (60, 45, 150, 150)
+
+    def test_a_linked_video_plays_and_turns_with_the_window(self):
+        description = Look(SIZE, "open VideoWatch")
+        ended = Look(SIZE, "open VideoSubtitles", "wait 15")
+        self.start("--demo", "--size", SIZE, "--link", "type=vp&id=1007")
+        self.press_button(description, "СМОТРЕТЬ")
+
+        def replay():
+            """On a busy machine the video may be over before enough of it has been seen."""
+            if self.shows(ended, "#play"):
+                self.click(*ended.centre("#play"))
+
+        self.until_frames_change(self.FACE, meanwhile=replay)
+
+        self.key("F2")
+        self.until("the video all over a wide window", self.is_video_wide)
+        self.key("F3")
+        self.until("the offline title", lambda: "offline" in self.xdotool("getwindowname", self.window))
+        self.quit()
+
+    def is_video_wide(self):
+        picture = self.picture()
+        if picture.size != (640, 360):
+            return False
+        red, green, blue = picture.getpixel((620, 290))
+        return green > max(red, blue) + 10
 
 
 class Probe(ScreenTest):
@@ -55,7 +106,7 @@ class Probe(ScreenTest):
     def setUp(self):
         super().setUp()
         self.video = self.folder / "video.mp4"
-        self.start("--size", "360x640", "--link", self.video, program="window_probe")
+        self.start("--size", SIZE, "--link", self.video, program="window_probe")
         self.until("the scene", lambda: self.picture().getpixel((5, 5)) == WHITE)
 
     def tearDown(self):
@@ -111,9 +162,6 @@ class Probe(ScreenTest):
         self.until_said("foreground")
 
     def test_only_web_addresses_reach_the_browser(self):
-        opener = self.folder / "xdg-open"
-        opener.write_text('#!/bin/sh\necho "open $1"\n')
-        opener.chmod(0o700)
         self.press(self.LINKS)
         self.until_said("open https://example.com/?a=$(id);b")
         self.assertNotIn("passwd", self.log.read_text())

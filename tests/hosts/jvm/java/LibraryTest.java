@@ -4,10 +4,7 @@ import static com.zorvic.english.Rig.check;
 import static com.zorvic.english.Rig.checkCalled;
 import static com.zorvic.english.Rig.elsewhere;
 
-import java.awt.image.BufferedImage;
-import java.io.File;
 import java.util.concurrent.CompletableFuture;
-import javax.imageio.ImageIO;
 
 /** The library as it ships, from start to stop. */
 final class LibraryTest {
@@ -20,18 +17,11 @@ final class LibraryTest {
         }
     }
 
-    private static BufferedImage screenshot(Rig rig) throws Exception {
-        File file = rig.folder.resolve("screen.png").toFile();
-        Engine.saveScreenshot(file.getPath());
-        return ImageIO.read(file);
-    }
-
     private static void starts(Rig rig) throws Exception {
         checkCalled("EngineHelper.setContextAttributes[8, 8, 8, 8, 16, 8]", "AnalyticsHelper.setCurrentUserID[]",
                 "ConnectionStatusHelper.checkConnection");
         rig.runUntil("the tracking report", () -> rig.control("requests?path=/api2/user/track").contains("POST"));
-        BufferedImage screen = screenshot(rig);
-        check(screen.getWidth() == Rig.WIDTH && screen.getHeight() == Rig.HEIGHT, "the stage has the given size");
+        rig.runUntilShown("LoginSlides");
     }
 
     /** Comes before the links, which a guest's app ignores. */
@@ -59,7 +49,7 @@ final class LibraryTest {
         });
         rig.runUntilCalled("EngineHelper.openURL[https://example.com/ёж🦔]");
         checkCalled("ConnectionStatusHelper.checkConnection", "IDHelper.getGAID");
-        check(screenshot(rig).getWidth() == Rig.HEIGHT, "the stage has turned");
+        check(rig.screenshot().getWidth() == Rig.HEIGHT, "the stage has turned");
 
         Throwable refusal = CompletableFuture.runAsync(Engine::frame).handle((none, thrown) -> thrown.getCause()).get();
         check(refusal instanceof IllegalStateException, "a frame on a foreign thread is refused");

@@ -1,5 +1,6 @@
 package com.zorvic.english;
 
+import java.awt.image.BufferedImage;
 import java.io.BufferedReader;
 import java.io.File;
 import java.io.InputStreamReader;
@@ -8,10 +9,12 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.time.Duration;
 import java.time.Instant;
+import java.util.Arrays;
 import java.util.Comparator;
 import java.util.concurrent.Callable;
+import javax.imageio.ImageIO;
 
-/** The library running against a fresh local service. The arguments are the library, the service and the resources. */
+/** The library against a fresh local service. The arguments are the library, the service, the resources and the driver. */
 final class Rig implements AutoCloseable {
     static final int WIDTH = 360, HEIGHT = 640;
     /** Only a failing test waits this long. */
@@ -20,9 +23,11 @@ final class Rig implements AutoCloseable {
     final Path folder = Files.createTempDirectory("zorvic-jvm-");
     private final Process service;
     private final String baseUrl;
+    private final String driver;
 
     Rig(String[] arguments) throws Exception {
         System.load(arguments[0]);
+        driver = arguments[3];
         service = new ProcessBuilder(arguments[1], "--port", "0", "--test").start();
         Runtime.getRuntime().addShutdownHook(new Thread(service::destroy));
         String greeting = new BufferedReader(new InputStreamReader(service.getInputStream())).readLine();
@@ -61,6 +66,29 @@ final class Rig implements AutoCloseable {
 
     void runUntilCalled(String call) throws Exception {
         runUntil(call, () -> Calls.has(call));
+    }
+
+    BufferedImage screenshot() throws Exception {
+        File file = folder.resolve("screen.png").toFile();
+        Engine.saveScreenshot(file.getPath());
+        return ImageIO.read(file);
+    }
+
+    /** Runs until the stage looks as the driver draws that screen. */
+    void runUntilShown(String screen) throws Exception {
+        File file = folder.resolve("expected.png").toFile();
+        Process process = new ProcessBuilder(driver, "--size", WIDTH + "x" + HEIGHT).inheritIO()
+                .redirectInput(ProcessBuilder.Redirect.PIPE).start();
+        try (var script = process.outputWriter()) {
+            script.write("open " + screen + "\nshot " + file + "\n");
+        }
+        check(process.waitFor() == 0, "the driver did not draw " + screen);
+        BufferedImage expected = ImageIO.read(file);
+        runUntil(screen, () -> Arrays.equals(pixels(screenshot()), pixels(expected)));
+    }
+
+    private static int[] pixels(BufferedImage picture) {
+        return picture.getRGB(0, 0, picture.getWidth(), picture.getHeight(), null, 0, picture.getWidth());
     }
 
     /** One of the service's test controls. */
