@@ -42,6 +42,8 @@ TEST(Text, FiltersKeepWhatTheyName) {
         {Utils::clearStringFromSymbols, "  Hello,  Ł World ", "hello world"},
         {escapeHtmlEntities, "Tom &amp; J & &foo; a&nbsp;b &amp;lt; &#34;&mdash;&", "Tom & J & &foo; a b &lt; &#34;—&"},
         {getStringWithoutTags, "a<br/>b <i>c</i><br />1 < 2", "a\nb c\n1 < 2"},
+        {getStringWithoutTags, "<b>5 > 3</b>, <a title='a>b'>1 < 2 > 0</a>", "5 > 3, 1 < 2 > 0"},
+        {escapeHtmlEntities, "&laquo;a&raquo;", "«a»"},
         {Utils::clearHtmlTags, "<b>x</b>&nbsp;y&nbsp;z", "xy&nbsp;z"},
         {Utils::clearHtmlTags, "5 > 3 <a <b>>ok", "5 > 3 ok"},
     };

@@ -22,7 +22,7 @@ constexpr Entity kEntities[] = {
     {"laquo", "«"},  {"reg", "®"},    {"trade", "™"},  {"plusmn", "±"}, {"circ", "\u02C6"}, {"tilde", "\u02DC"},
     {"ndash", "–"},  {"mdash", "—"},  {"lsquo", "‘"},  {"rsquo", "’"},  {"sbquo", "‚"},     {"ldquo", "“"},
     {"rdquo", "”"},  {"bdquo", "„"},  {"lsaquo", "‹"}, {"rsaquo", "›"}, {"bull", "•"},      {"hellip", "…"},
-    {"prime", "′"},  {"Prime", "″"},  {"oline", "‾"},  {"frasl", "⁄"},  {"nbsp", " "},
+    {"prime", "′"},  {"Prime", "″"},  {"oline", "‾"},  {"frasl", "⁄"},  {"nbsp", " "},      {"raquo", "»"},
 };
 
 struct Match {
@@ -52,10 +52,16 @@ Match matchLineBreak(std::string_view text) {
     return text.substr(end).starts_with('>') ? Match{end + 1, "\n"} : Match{};
 }
 
-// A tag reaches to the last ">" before the next "<".
+// A tag has no "<" in it, and ends at its first ">" that is not in a quoted value. "< " is a less-than sign.
 Match matchTag(std::string_view text) {
-    const size_t end = text.substr(0, text.find('<', 1)).rfind('>');
-    return end == text.npos ? Match{} : Match{end + 1, ""};
+    text = text.substr(0, text.find('<', 1));
+    if (text.size() > 1 && ascii::isSpace(text[1])) return {};
+    for (size_t at = 1; at < text.size(); ++at) {
+        if (text[at] == '>') return {at + 1, ""};
+        const bool opensValue = text[at - 1] == '=' && (text[at] == '"' || text[at] == '\'');
+        if (const size_t close = opensValue ? text.find(text[at], at + 1) : text.npos; close != text.npos) at = close;
+    }
+    return {};
 }
 
 Match matchEntity(std::string_view text) {
