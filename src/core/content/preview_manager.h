@@ -44,6 +44,11 @@ public:
         return currentPreview.syncInfo.id == id ? &currentPreview : nullptr;
     }
 
+    // Makes a record that findLatest does not know the current one, so that changes to its item reach it.
+    void adopt(const T& preview) {
+        if (!findLatest(preview.syncInfo.id)) currentPreview = preview;
+    }
+
     void resetPreviews() override {
         _previews.clear();
         ++_timesEmptied;

@@ -199,6 +199,21 @@ TEST_F(CommentsScreen, AfterLeavingASentCommentIsStillCountedAndAnOpenAlertDoesN
     EXPECT_THAT(changes, ElementsAre("42/9999: 1"));
 }
 
+TEST_F(CommentsScreen, DeletionsConfirmedAfterLeavingCountEachCommentOnce) {
+    serve({comment(1, {comment(2), comment(3)})});
+    open();
+    server.hold(kDelete);
+    for (const int id : {2, 1}) {
+        press(id, "delete");
+        confirm();
+    }
+    pressBackKey();
+    finishTransition();
+    server.release(kDelete);
+    settle();
+    EXPECT_THAT(changes, testing::AnyOf(ElementsAre("42/9999: -1", "42/9999: -2"), ElementsAre("42/9999: -3")));
+}
+
 TEST_F(CommentsScreen, TheBoxGrowsAtTheListsExpenseUpToALimitAndShrinksBack) {
     serve({});
     open();

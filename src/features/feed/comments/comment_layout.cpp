@@ -239,8 +239,9 @@ void CommentLayout::updateLikesStatus() {
 
 void CommentLayout::deleteComment() {
     const auto send = guarded(this, [this] {
-        const auto onDeleted = guarded(this, [this] { callIfSet(delete_callback, this); });
-        CommentsAPIManager::getInstance()->deleteComment(comment_data.comment_id, onDeleted, {});
+        const int id = comment_data.comment_id;
+        const auto onDeleted = [id, callback = delete_callback] { callIfSet(callback, id); };
+        CommentsAPIManager::getInstance()->deleteComment(id, onDeleted, {});
     });
     NativeAlert::confirm("", tr("comment_delete"), tr("no"), tr("yes"), send);
 }

@@ -9,7 +9,7 @@ class Label;
 class Sprite;
 
 // One comment in the list, named by its id. It sends votes and its deletion itself, and leaves answering and editing to
-// its view. A reply that comes after the cell is gone does nothing. UI thread.
+// its view. UI thread.
 class CommentLayout : public Layout {
 public:
     using Comment = CommentsAPIManager::Comment;
@@ -23,8 +23,8 @@ public:
 
     Comment comment_data;
     Callback answer_callback;
-    // Once the service has confirmed it.
-    Callback delete_callback;
+    // Once the service has confirmed it. The request holds a copy, which runs even if the cell is gone by then.
+    std::function<void(int commentId)> delete_callback;
     Callback update_callback;
     int level = 1;
     std::string answered_user_name;

@@ -3,7 +3,6 @@
 #include "engine/platform/device.h"
 #include "features/feed/comments/comment_edit_panel.h"
 #include "features/feed/comments/comment_layout.h"
-#include "ui/navigation/registry.h"
 #include "ui/toolkit.h"
 #include "ui/widgets/basic/dynamic_loading_scroll_view.h"
 #include "ui/widgets/basic/zorvic_english_loader.h"
@@ -38,10 +37,6 @@ void sendCommentError(SendCommentError error) {
 
 }  // namespace
 
-void CommentsView::Subject::commentsAdded(int change) const {
-    if (const auto* counter = registry().commentCounters.find(type)) (*counter)(postId, phraseIndex, change);
-}
-
 CommentsView* CommentsView::create(Size size, EditBoxPositionType positionType) {
     auto* view = createInitialized<CommentsView>();
     view->initUI(size, positionType);
@@ -64,7 +59,9 @@ void CommentsView::initUI(Size size, EditBoxPositionType positionType) {
 }
 
 void CommentsView::initCommentsParams(const std::string& postId, int phraseIndex, CommentType type) {
-    _subject = {postId, phraseIndex, type};
+    _discussion->postId = postId;
+    _discussion->phraseIndex = phraseIndex;
+    _discussion->type = type;
     showLoader();
     startDownload();
 }
@@ -99,10 +96,10 @@ void CommentsView::startDownload() {
         showDisconnect();
     });
     CommentsAPIManager* client = CommentsAPIManager::getInstance();
-    if (_subject.phraseIndex == kWholeItem) {
-        client->requestFullComments(_subject.type, _subject.postId, _lastId, onPage, onError);
+    if (_discussion->phraseIndex == kWholeItem) {
+        client->requestFullComments(_discussion->type, _discussion->postId, _lastId, onPage, onError);
     } else {
-        client->requestPhraseComments(_subject.type, _subject.postId, _subject.phraseIndex, onPage, onError);
+        client->requestPhraseComments(_discussion->type, _discussion->postId, _discussion->phraseIndex, onPage, onError);
     }
 }
 
@@ -111,9 +108,9 @@ void CommentsView::showContent(const CommentsAPIManager::Comments& page) {
     // Pulling the list is a retry too.
     removeRow(kDisconnectRow);
     _list->finishDownloading();
-    if (page.comments.empty() || _subject.phraseIndex != kWholeItem) _list->_load_disabled = true;
+    if (page.comments.empty() || _discussion->phraseIndex != kWholeItem) _list->_load_disabled = true;
     if (!page.comments.empty()) _lastId = page.last_id;
-    showComments(_tree.appendPage(page.comments), 1, "");
+    showComments(_discussion->tree.appendPage(page.comments), 1, "");
     if (_shownCount == 0) createNoCommentsLbl();
 }
 
@@ -130,7 +127,10 @@ void CommentsView::showComments(const std::vector<Comment>& comments, int level,
 CommentLayout* CommentsView::createCell(const Comment& comment, int level, const std::string& answeredName) {
     CommentLayout* cell = CommentLayout::create(comment, getWidth(), level, answeredName);
     cell->answer_callback = guarded(this, [this](CommentLayout* answered) { sendChildComment(answered); });
-    cell->delete_callback = guarded(this, [this](CommentLayout* deleted) { removeComment(deleted); });
+    cell->delete_callback = [view = Weak(this), discussion = _discussion](int commentId) {
+        const std::vector<int> ids = discussion->removeDeleted(commentId);
+        if (view) view->removeComments(ids);
+    };
     cell->update_callback = guarded(this, [this](CommentLayout* edited) { updateComment(edited); });
     return cell;
 }
@@ -171,15 +171,14 @@ void CommentsView::showDisconnect() {
     _list->finishDownloading();
 }
 
-void CommentsView::removeComment(CommentLayout* cell) {
+void CommentsView::removeComments(const std::vector<int>& ids) {
     std::vector<std::string> names;
-    for (const int id : _tree.removeComment(cell->comment_data.comment_id)) names.push_back(std::to_string(id));
+    for (const int id : ids) names.push_back(std::to_string(id));
     // An answer without a text is counted by the service, but has no row.
     _shownCount -= std::ranges::count_if(
         names, [this](const std::string& name) { return _list->isChildWithNameExistOrInStack(name); });
     _list->removeChildrenWithAutoPosition(names);
     if (_shownCount == 0) createNoCommentsLbl();
-    _subject.commentsAdded(-static_cast<int>(names.size()));
     leaveMode();
 }
 
@@ -262,30 +261,29 @@ void CommentsView::sendEdit(int commentId, const std::string& text) {
     CommentsAPIManager::getInstance()->updateComment(commentId, text, onDone, onError);
 }
 
-// The count and a refusal matter even to a learner who has left the screen by the time of the reply.
+// A refusal matters even to a learner who has left the screen by the time of the reply.
 void CommentsView::sendNew(int parentId, const std::string& text) {
-    const auto onSent = [view = Weak(this), subject = _subject, parentId](const Comment& comment) {
-        if (!view || view->showSent(comment, parentId)) subject.commentsAdded(1);
-        if (view) view->finishWriting();
+    const auto onSent = [view = Weak(this), discussion = _discussion, parentId](const Comment& comment) {
+        const bool isNew = discussion->addSent(comment, parentId);
+        if (!view) return;
+        if (isNew) view->showSent(comment, parentId);
+        view->finishWriting();
     };
     const auto onError = [view = Weak(this)](SendCommentError error) {
         if (view) view->_isSending = false;
         sendCommentError(error);
     };
-    CommentsAPIManager::getInstance()->sendComment(_subject.type, _subject.postId, _subject.phraseIndex, text, parentId,
+    CommentsAPIManager::getInstance()->sendComment(_discussion->type, _discussion->postId, _discussion->phraseIndex, text, parentId,
                                                    onSent, onError);
 }
 
-bool CommentsView::showSent(const Comment& comment, int parentId) {
-    // A page that was on its way may have brought it.
-    if (_tree.getComment(comment.comment_id)) return true;
+void CommentsView::showSent(const Comment& comment, int parentId) {
     if (parentId != 0) {
         CommentLayout* parent = findCell(parentId);
-        if (!parent || !_tree.addSubComment(parentId, comment)) return false;
+        if (!parent) return;
         _list->addChildWithAutoPositionAfterNode(
             parent, createCell(comment, parent->level + 1, parent->comment_data.user_name));
     } else {
-        _tree.addComment(comment);
         removeRow(kNoCommentsRow);
         CommentLayout* cell = createCell(comment, 1, "");
         if (_insertionAnchor) {
@@ -295,7 +293,6 @@ bool CommentsView::showSent(const Comment& comment, int parentId) {
         }
     }
     ++_shownCount;
-    return true;
 }
 
 void CommentsView::finishWriting() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/widgets/layout.h"
-#include "features/feed/comments/comment_tree.h"
+#include "features/feed/comments/discussion.h"
 
 namespace zorvic {
 
@@ -9,8 +11,8 @@ class CommentEditPanel;
 class CommentLayout;
 class DynamicLoadingScrollView;
 
-// The comments on an item or on one of its phrases, loaded page by page, with the panel for writing more. It tells the
-// item's feature, through the registry, when their number changes. UI thread.
+// The comments on an item or on one of its phrases, loaded page by page, with the panel for writing more.
+// UI thread.
 class CommentsView : public Layout {
 public:
     using Comment = CommentsAPIManager::Comment;
@@ -26,7 +28,7 @@ public:
     void addToScroll(Node* node);
     void insertEditBox();
     // To the tree only; the list does not show it.
-    void addComment(const Comment& comment) { _tree.addComment(comment); }
+    void addComment(const Comment& comment) { _discussion->tree.addComment(comment); }
 
     void showLoader();
     void removeLoader();
@@ -34,14 +36,6 @@ public:
     void applicationDidEnterBackground() { closeKeyboard(); }
 
 private:
-    // What the comments are about.
-    struct Subject {
-        void commentsAdded(int change) const;
-
-        std::string postId;
-        int phraseIndex = kWholeItem;
-        CommentType type = CommentType::Viriruvuruz;
-    };
     // What the send button does, and to which comment.
     struct Mode {
         enum Kind { Plain, Answer, Edit };
@@ -59,7 +53,7 @@ private:
     Size noticeSize() const;
     void createNoCommentsLbl();
     void showDisconnect();
-    void removeComment(CommentLayout* cell);
+    void removeComments(const std::vector<int>& ids);
 
     void initEditBox();
     void makeRoomForPanel(float growth);
@@ -70,8 +64,7 @@ private:
     void sendComment();
     void sendEdit(int commentId, const std::string& text);
     void sendNew(int parentId, const std::string& text);
-    // False when the comment that it answers has been deleted meanwhile.
-    bool showSent(const Comment& comment, int parentId);
+    void showSent(const Comment& comment, int parentId);
     void finishWriting();
 
     EditBoxPositionType _positionType = NONE;
@@ -82,8 +75,7 @@ private:
     Weak<Node> _insertionAnchor;
     Node* _loader = nullptr;
 
-    Subject _subject;
-    CommentTree _tree;
+    const std::shared_ptr<Discussion> _discussion = std::make_shared<Discussion>();
     int _lastId = CommentsAPIManager::kFirstPage;
     // Queued cells included.
     int _shownCount = 0;

@@ -74,22 +74,16 @@ void MailingPreview::updateVisual() {
     _lesson = *latest;
 }
 
-// A lesson of the feed is not in the manager's list. As the current one it still gets its mark and its new comments.
-void MailingPreview::select() const {
-    VitaminsAPIManager* manager = VitaminsAPIManager::getInstance();
-    if (!manager->findLatest(id())) manager->currentPreview = _lesson;
-}
-
 void MailingPreview::openPage() const {
     if (_lesson.vitUrl.empty()) return;
     AnalyticsHelper::sendExponeaEventActivation(AnalyticsHelper::ExponeaProductType::Mailing);
-    select();
+    VitaminsAPIManager::getInstance()->adopt(_lesson);
     VitaminsAPIManager::getInstance()->setVitaminShown(id(), true);
     Device::openURL(signedPageUrl(_lesson.vitUrl));
 }
 
 void MailingPreview::openComments() const {
-    select();
+    VitaminsAPIManager::getInstance()->adopt(_lesson);
     SceneManager::pushScene(SceneType::Comments, {id(), kWholeItem, CommentType::Mailing});
 }
 

@@ -31,7 +31,6 @@ private:
     Color getPreviewTypeEndColor() const override { return {0, 162, 117}; }
 
     const std::string& id() const { return _lesson.syncInfo.id; }
-    void select() const;
     void openPage() const;
     void openComments() const;
 

@@ -84,6 +84,7 @@ void ViriruvuruzPreview::like(bool liked) {
 }
 
 void ViriruvuruzPreview::openComments() {
+    videoExercises().adopt(_record);
     SceneManager::pushScene(SceneType::Comments, {id(), kWholeItem, CommentType::Viriruvuruz});
 }
 
