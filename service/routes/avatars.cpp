@@ -40,12 +40,15 @@ struct Disc {
     }
 };
 constexpr Disc kHead{100, 78, 35};
-constexpr Disc kShoulders{100, 194, 70};
+constexpr Disc kShoulders{100, 192, 68};
+// The shoulders stop short of the edge, or on a white page they would look like a bite out of the round picture.
+constexpr Disc kFrame{100, 100, 88};
 
 void paintRow(const Gradient& gradient, int row, JSAMPLE* pixels) {
     for (int column = 0; column < kSide; ++column) {
         const double along = (row + column) / (2.0 * kSide);
-        const double figure = kFigureOpacity * std::max(kHead.coverage(column, row), kShoulders.coverage(column, row));
+        const double shoulders = kShoulders.coverage(column, row) * kFrame.coverage(column, row);
+        const double figure = kFigureOpacity * std::max(kHead.coverage(column, row), shoulders);
         for (size_t channel = 0; channel < kChannels; ++channel) {
             const double ground = std::lerp(gradient.from[channel], gradient.to[channel], along);
             *pixels++ = static_cast<JSAMPLE>(std::lerp(ground, double{MAXJSAMPLE}, figure));

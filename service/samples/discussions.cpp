@@ -70,7 +70,7 @@ const Discussion kDiscussions[] = {
       {0, kDasha, 3, "Чуть не опоздала вместе с Эммой 🚂🏃‍♀️😅"},
       {0, kTeacher, 12,
        "<p>Запомните пару:<br><b>catch</b> a train &mdash; успеть,<br/><i>miss</i> a train &mdash; "
-       "опоздать.</p> Вопросы &amp; ответы: https://example.com/trains"}}},
+       "опоздать.</p><br>Вопросы &amp; ответы: https://example.com/trains"}}},
     {{"1002", 2},
      {{0, kPavel, 3, "Почему не I didn&#39;t buy?"},
       {1, kTeacher, 5, "Важен результат: билета нет сейчас. На Present Perfect намекает и слово yet."}}},

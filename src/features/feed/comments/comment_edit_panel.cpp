@@ -57,7 +57,8 @@ void CommentEditPanel::initEditBox(float width, bool isDocked) {
     send->onTap([this] { callIfSet(send_callback); });
     _sendIcon = pin(send, named("send_icon", pictureOfWidth("comments_scene/send.png", send->getWidth(), kSendIdle)));
 
-    _editBox = pin(this, createEditBox(leftOf(send) - indent(2)), Anchor::BottomLeft, {indent(), indent(2) + inset});
+    // The box has no padding of its own, so its text lines up with the strip's caption.
+    _editBox = pin(this, createEditBox(leftOf(send) - indent(3)), Anchor::BottomLeft, {indent(2), indent(2) + inset});
     _editBox->setDelegate(this);
 }
 

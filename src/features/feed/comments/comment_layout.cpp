@@ -40,14 +40,14 @@ float avatarSide() {
     return dp(75);
 }
 
-Size voteButtonSize() {
-    return dp(50, 25);
+// Of the buttons under the text; more than what they show, for the finger.
+float buttonHeight() {
+    return dp(40);
 }
 
 float nestingOffset(int level) {
-    if (ScreenSizeManager::isTablet())
-        return (std::clamp(level, 1, kDeepestTabletLevel) - 1) * (margin() + avatarSide());
-    return (std::clamp(level, 1, kDeepestPhoneLevel) - 1) * dp(50);
+    if (!ScreenSizeManager::isTablet()) return (std::clamp(level, 1, kDeepestPhoneLevel) - 1) * dp(50);
+    return (std::clamp(level, 1, kDeepestTabletLevel) - 1) * (margin() + avatarSide());
 }
 
 Label* within(Label* label, float width) {
@@ -61,7 +61,7 @@ Label* caption(const std::string& text) {
 
 Widget* createTextButton(const std::string& text, std::function<void()> onTap) {
     Label* label = caption(text);
-    Button* button = CustomWidgets::createAlphaButton({label->getWidth(), dp(40)});
+    Button* button = CustomWidgets::createAlphaButton({label->getWidth(), buttonHeight()});
     pin(button, label);
     button->onTap(std::move(onTap));
     return button;
@@ -178,7 +178,7 @@ Node* CommentLayout::createActions() {
 }
 
 Node* CommentLayout::createVotes() {
-    const float height = voteButtonSize().height;
+    const float height = dp(25);
     likes_background = picture("comments_scene/like_bg.png", height);
     Layout* total = padded(likes_background, 0, 0);
     likes_label = pin(total, regularLabel("", plainDp(26)));
@@ -193,7 +193,8 @@ Node* CommentLayout::createVotes() {
 
 Widget* CommentLayout::createVoteButton(Vote vote, Sprite* icon) {
     const bool isFor = vote == Vote::For;
-    Button* button = named(isFor ? "vote_for" : "vote_against", CustomWidgets::createAlphaButton(voteButtonSize()));
+    Button* button =
+        named(isFor ? "vote_for" : "vote_against", CustomWidgets::createAlphaButton({dp(50), buttonHeight()}));
     // Both lie next to the total: the icon against is turned around its left edge.
     place(button, icon, Anchor::Left, button->getContentSize().at(isFor ? Anchor::Left : Anchor::Right));
     if (!isFor) icon->setRotation(180);

@@ -99,7 +99,8 @@ void CommentsView::startDownload() {
     if (_discussion->phraseIndex == kWholeItem) {
         client->requestFullComments(_discussion->type, _discussion->postId, _lastId, onPage, onError);
     } else {
-        client->requestPhraseComments(_discussion->type, _discussion->postId, _discussion->phraseIndex, onPage, onError);
+        client->requestPhraseComments(_discussion->type, _discussion->postId, _discussion->phraseIndex, onPage,
+                                      onError);
     }
 }
 
@@ -273,8 +274,8 @@ void CommentsView::sendNew(int parentId, const std::string& text) {
         if (view) view->_isSending = false;
         sendCommentError(error);
     };
-    CommentsAPIManager::getInstance()->sendComment(_discussion->type, _discussion->postId, _discussion->phraseIndex, text, parentId,
-                                                   onSent, onError);
+    CommentsAPIManager::getInstance()->sendComment(_discussion->type, _discussion->postId, _discussion->phraseIndex,
+                                                   text, parentId, onSent, onError);
 }
 
 void CommentsView::showSent(const Comment& comment, int parentId) {
