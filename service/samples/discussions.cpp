@@ -53,7 +53,7 @@ const Discussion kDiscussions[] = {
       {0, kDasha, 2, "Have a nice day говорят только на прощание?"},
       {1, kTeacher, 4, "Да. А в ответ достаточно сказать You too!"},
       {0, kDemo, 3, "Чем Here you are отличается от Here it is?"},
-      {1, kHelper, 5, "Первое говорят, когда что-то подают, второе, когда что-то нашли.", kApproved},
+      {1, kHelper, 5, "Первое говорят, когда что-то подают, а второе — когда что-то нашли.", kApproved},
       {2, kIgor, 1, "Спасибо, тоже всегда их путал."},
       {0, kMarina, 6, "Можно ли сказать Do you want вместо Would you like?"},
       {1, kTeacher, 8, "Другу можно. С гостем или клиентом вежливее Would you like."}}},

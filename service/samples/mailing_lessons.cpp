@@ -113,7 +113,7 @@ const MailingLesson kLessons[] = {
     {"5012",
      Mistakes,
      morningOf(2025y / 10 / 24),
-     "Advice, news и money: всегда одни",
+     "Advice, news и money: их не считают",
      "Советы, новости и деньги по-английски не считают: у <b>advice</b>, <b>news</b> и <b>money</b> нет артикля a, "
      "и глагол при них стоит в единственном числе. Один совет — это a piece of advice.",
      {{"The news is good.", "Новости хорошие."}, {"Thank you for your advice.", "Спасибо за советы."}},
