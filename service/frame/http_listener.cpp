@@ -22,7 +22,12 @@ public:
         std::erase_if(_connections, [](const auto& connection) {
             return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
-        _connections.push_back(std::async(std::launch::async, std::move(serve)));
+        try {
+            _connections.push_back(std::async(std::launch::async, serve));
+        } catch (const std::system_error&) {
+            // With no thread left, a flood of connections has to wait its turn.
+            serve();
+        }
     }
     void shutdown() override { _connections.clear(); }
 
@@ -46,9 +51,12 @@ std::optional<Request> readPost(const httplib::Request& http, const httplib::Con
     std::string body;
     Fields parts;
     std::string* target = &body;
+    // The library's own limit holds only for a declared length, and not for a chunked or compressed body.
+    size_t received = 0;
     const auto append = [&](const char* data, size_t size) {
         target->append(data, size);
-        return true;
+        received += size;
+        return received <= kMaxBodySize;
     };
     const auto beginPart = [&](const httplib::MultipartFormData& part) {
         target = &parts[part.name];

@@ -64,6 +64,12 @@ Reply Site::handle(const Request& request) {
     }
 }
 
+std::vector<std::string> Site::paths(const std::string& method) const {
+    std::vector<std::string> all;
+    for (const auto& [path, handler] : _routesByMethod.at(method)) all.push_back(path);
+    return all;
+}
+
 Reply Site::route(const Request& request) {
     const Routes& routes = _routesByMethod[request.method];
     const auto found = findRoute(routes, request.path);

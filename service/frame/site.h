@@ -54,6 +54,8 @@ public:
     std::function<UserId(const Request&)> identify;
 
     Reply handle(const Request& request);
+    /// Every path that answers to the method, as it was added.
+    std::vector<std::string> paths(const std::string& method) const;
 
     Database& db() { return _db; }
     const Options& options() const { return _options; }

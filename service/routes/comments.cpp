@@ -16,6 +16,7 @@ namespace {
 constexpr int64_t kPageSize = 10;
 constexpr int64_t kNoLimit = std::numeric_limits<int64_t>::max();
 constexpr size_t kLongestText = 2000;
+constexpr int64_t kDeepestAnswer = 20;
 
 enum AddError { kUnacceptable = 1, kDuplicate = 2, kTooLong = 3, kNotAllowed = 4 };
 
@@ -114,6 +115,17 @@ bool isInThread(Database& db, int64_t id, const Thread& thread) {
         .has_value();
 }
 
+/// A chain of answers is nested in the reply, and an endless one would overflow the stack, here or in a reader. Beyond
+/// a depth that no screen can show, an answer stands beside the comment that it answers.
+int64_t parentWithinDepth(Database& db, int64_t answered) {
+    const Array chain = db.rows(R"(
+        WITH RECURSIVE chain (id) AS (
+            SELECT ? UNION ALL SELECT parent_id FROM comments JOIN chain USING (id) WHERE parent_id IS NOT NULL)
+        SELECT id FROM chain)",
+                                {answered});
+    return chain[std::max<int64_t>(std::ssize(chain) - kDeepestAnswer, 0)]["id"].integer();
+}
+
 bool isRepeated(Database& db, const NewComment& comment) {
     return db
         .row(R"(SELECT 1 FROM comments
@@ -130,7 +142,7 @@ Reply writeComment(Call& call) {
     if (text.size() > kLongestText) return refuseAdding(kTooLong);
 
     const NewComment comment{.thread = thread,
-                             .parentId = call.integer("comment_parent", 0),
+                             .parentId = parentWithinDepth(call.db, call.integer("comment_parent", 0)),
                              .author = {.id = user.id, .name = user.name, .expert = user.admin},
                              .html = htmlOf(text),
                              .writtenAt = call.now()};

@@ -1,4 +1,6 @@
 // Likes and the progress sync, for content of every kind.
+#include <set>
+
 #include "service/frame/site.h"
 #include "service/routes/features.h"
 #include "service/state/items.h"
@@ -8,8 +10,10 @@ namespace {
 
 Reply listStates(Call& call) {
     Array states;
+    std::set<std::string> listed;
     for (const std::string& id : split(call.text("ids"), ',')) {
-        if (itemExists(call.db, id)) states.push_back(itemStateJson(call.db, call.userOrGuest(), id));
+        if (!itemExists(call.db, id) || !listed.insert(id).second) continue;
+        states.push_back(itemStateJson(call.db, call.userOrGuest(), id));
     }
     return states;
 }

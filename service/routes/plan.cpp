@@ -168,8 +168,7 @@ private:
     Value _settings;
 };
 
-Reply saveSettings(Call& call) {
-    const UserId user = call.user();
+Reply saveSettings(Call& call, UserId user) {
     const Value settings = call.json("json");
     if (!settings["plan"]["tasks"].isObject() || settings["plan"]["min"].integer() <= 0) return Object{{"done", false}};
     call.db.run("INSERT INTO plans VALUES (?1, ?2, NULL) ON CONFLICT DO UPDATE SET settings = ?2, day = NULL",
@@ -205,10 +204,11 @@ void addPlan(Site& site) {
         info.set("plan_active", call.db.row("SELECT 1 FROM plans WHERE user_id = ?", {call.user()}).has_value());
     });
     site.get("/api/plan/get_plan.php", [](Call& call) { return DayPlan(call).report(); });
-    site.post("/api/plan/settings.php", saveSettings);
+    site.post("/api/plan/settings.php", [](Call& call) { return saveSettings(call, call.user()); });
     site.get("/api/plan/cancel.php", cancelPlan);
     site.get("/api/plan/done.php", finishTask);
     site.get("/api/plan/replaceSingleTask.php", replaceTask);
+    site.control("plan", [](Call& call) { return saveSettings(call, call.requiredInteger("user_id")); });
 }
 
 }  // namespace zorvic::service

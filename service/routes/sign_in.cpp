@@ -143,15 +143,12 @@ void addSignIn(Site& site) {
         network TEXT, social_id TEXT, user_id INTEGER REFERENCES users ON DELETE CASCADE,
         PRIMARY KEY (network, social_id)))");
     const auto letters = std::make_shared<Letters>(site.db());
-    const auto withLetters = [letters](Reply (*handler)(Call&, Letters&)) {
-        return [letters, handler](Call& call) { return handler(call, *letters); };
-    };
-    site.get("/api/auth.php", withLetters(authorize));
-    site.get("/api/apps/pass_recovery.php", withLetters(remindPassword));
-    site.post("/", withLetters(resendConfirmation));
-    site.get("/confirm", withLetters(confirmAddress));
-    site.get("/password", withLetters(askForPassword));
-    site.post("/password", withLetters(savePassword));
+    site.get("/api/auth.php", with(letters, authorize));
+    site.get("/api/apps/pass_recovery.php", with(letters, remindPassword));
+    site.post("/", with(letters, resendConfirmation));
+    site.get("/confirm", with(letters, confirmAddress));
+    site.get("/password", with(letters, askForPassword));
+    site.post("/password", with(letters, savePassword));
     site.get("/signin", leave);
     site.control("letters", [letters](Call&) { return letters->sent(); });
 }

@@ -92,6 +92,13 @@ TEST_F(CommentsService, ADeletedAccountLeavesTheCountsRight) {
     EXPECT_EQ(catalogueCount("1007"), 1);
 }
 
+TEST_F(CommentsService, AnEndlessChainOfAnswersStaysReadable) {
+    constexpr int kAnswers = 150;
+    int64_t last = 0;
+    for (int n = 0; n < kAnswers; ++n) last = added(demo, kQuiet, std::to_string(n), last);
+    EXPECT_EQ(sizeOf(page(guest, kQuiet)["comments"]), kAnswers);
+}
+
 TEST_F(CommentsService, EachUserHasOneVote) {
     const int64_t id = added(demo, kQuiet, "Vote");
     Device admin = signedIn("admin@example.com");
