@@ -1,7 +1,6 @@
 #include "app/modules.h"
 
 #include "account/module.h"
-#include "account/profile/module.h"
 #include "features/dictionary/module.h"
 #include "features/feed/module.h"
 #include "features/video_exercises/module.h"
@@ -15,7 +14,6 @@ void registerModules() {
     registerAboutSheets(registry());
     registerAccount(registry());
     registerVideoExercises(registry());
-    registerProfile(registry());
     registerFeed(registry());
 }
 

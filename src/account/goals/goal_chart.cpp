@@ -119,6 +119,8 @@ Node* createPlot(const Series& series, const Guides& guides, Size size) {
     for (size_t i = 0; i < series.captions.size(); ++i) {
         place(plot, smallLabel(series.captions[i]), Anchor::Center, {step * (i + 1), axisRoom() / 2});
     }
+    // A long history opens on the current week.
+    plot->jumpToRight();
     return plot;
 }
 
