@@ -90,7 +90,8 @@ TEST_F(HostileRequests, NamingAnotherUserNeitherShowsNorChangesTheirData) {
         fields["id"] = id;
         for (Device* device : {&guest, &intruder}) {
             askEverywhere(*device, fields, "101", [&](const Reply& reply) {
-                for (const std::string& secret : secrets) EXPECT_EQ(reply.body.find(secret), std::string::npos) << secret;
+                for (const std::string& secret : secrets)
+                    EXPECT_EQ(reply.body.find(secret), std::string::npos) << secret;
                 EXPECT_TRUE(rowsOf(kDemoUser) == before);
             });
         }
