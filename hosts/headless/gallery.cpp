@@ -1,5 +1,8 @@
 #include "hosts/headless/gallery.h"
 
+#include <atomic>
+#include <thread>
+
 #include "base/files.h"
 #include "engine/render/display.h"
 #include "engine/render/render_texture.h"
@@ -19,6 +22,14 @@ constexpr Color kSheetColor{58, 62, 70};
 
 std::string pictureFile(const DriveOptions& options, const std::string& name) {
     return options.galleryFolder + "/" + name + ".png";
+}
+
+bool savePicture(const DriveOptions& options, const std::string& name) {
+    Rig rig(options);
+    if (rig.run("open " + name)) rig.run("shot \"" + pictureFile(options, name) + "\"");
+    const bool shown = rig.finish();
+    std::printf("%s %s\n", shown ? "saved" : "FAILED", name.c_str());
+    return shown;
 }
 
 void drawCell(RenderTexture* sheet, Vec2 corner, const std::string& name, const std::string& file) {
@@ -59,14 +70,17 @@ bool makeGallery(const DriveOptions& options) {
     std::vector<std::string> names = galleryNames();
     std::erase_if(names,
                   [&](const std::string& name) { return name.find(options.galleryFilter) == std::string::npos; });
-    int failures = 0;
-    for (const std::string& name : names) {
-        Rig rig(options);
-        if (rig.run("open " + name)) rig.run("shot \"" + pictureFile(options, name) + "\"");
-        const bool shown = rig.finish();
-        std::printf("%s %s\n", shown ? "saved" : "FAILED", name.c_str());
-        failures += !shown;
-    }
+    std::atomic<size_t> next = 0;
+    std::atomic<int> failures = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < names.size(); i = next++) failures += !savePicture(options, names[i]);
+    };
+    // Apps on one data folder would be in each other's way.
+    const unsigned workers = options.device.dataFolder.empty() ? std::thread::hardware_concurrency() / 2 : 1;
+    std::vector<std::jthread> others;
+    for (unsigned worker = 1; worker < workers; ++worker) others.emplace_back(work);
+    work();
+    others.clear();
     return saveContactSheet(options, names) && failures == 0;
 }
 
