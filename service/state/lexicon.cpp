@@ -27,7 +27,7 @@ std::vector<Word> Lexicon::search(std::string_view query, int64_t offset, int64_
     return select(R"(text IN (SELECT ?1 UNION
                               SELECT word FROM words WHERE instr(word, ?1) = 1 OR instr(translation, ?1) = 1)
                      AND text IN (?1, word)
-                     ORDER BY ?1 NOT IN (text, words.translation), NOT in_course, length(text), text
+                     ORDER BY ?1 NOT IN (text, words.translation), NOT in_course, in_course * length(text), id
                      LIMIT ?2 OFFSET ?3)",
                   {start, count, offset});
 }

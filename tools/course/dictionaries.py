@@ -2,6 +2,7 @@
 
 import gzip
 import re
+from collections import Counter
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -12,7 +13,9 @@ HEADWORD = re.compile(r"[a-z][a-z' -]*[a-z]|[ai]")
 
 MUELLER_PARTS = {"n": "n", "v": "v", "a": "adj", "adv": "adv", "prep": "prep", "pron": "pron", "cj": "conj",
                  "interj": "interj", "n-card": "num", "n-ord": "num"}
-MUELLER_PART = re.compile(rf"_({'|'.join(MUELLER_PARTS)})\.\s*(?:\((?:_pl\. )?([a-z][a-z, -]*)\))?")
+MUELLER_PART = re.compile(rf"_({'|'.join(MUELLER_PARTS)})\.\s*(?:\[[^]]*\]\s*)?"
+                          r"(?:\((?:_pl\. )?([a-z](?:[a-z, -]|_\w+\.|\[[^]]*\])*)\))?")
+UNMARKED_PLURALS = {"sheep": "sheep", "deer": "deer", "aircraft": "aircraft", "series": "series"}
 MUELLER_SECTION = re.compile(r"^ +(_[IVX]+\b|\d+\.(?= )|\d+\))", re.M)
 MUELLER_OBSOLETE = re.compile(r"_(уст|редк|диал|груб|жарг|шотл)\.")
 MUELLER_SOUNDS = [("↗", "ˈ"), ("↘", "ˌ"), ("ɘ:", "ɔː"), ("ɘɪ", "ɔɪ"), ("ɘ", "ɒ"), ("ɜ", "ə"), ("ə:", "ɜː"), ("ɛ", "e"),
@@ -32,6 +35,8 @@ class Block:
 class Entry:
     blocks: list
     british: str = ""
+    # How many articles use the word in their examples: a measure of how common it is.
+    uses: int = 0
 
     @property
     def translations(self):
@@ -68,12 +73,27 @@ def _synonyms(section):
     return found[:MAX_SYNONYMS]
 
 
-def _mueller_entry(article):
+def _irregular_forms(word, part, text):
+    """A dash parts the forms and a comma their variants, but "wrote, written" stands for two forms."""
+    if part == "n" and word in UNMARKED_PLURALS:
+        return [UNMARKED_PLURALS[word]]
+    text = re.sub(r"^(\w+), (\w+en)$", r"\1 - \2", _without_brackets(text))
+    # Of "hid, hidden" the second is the participle in use.
+    text = re.sub(r" - \w+, (\w+n)\b", r" - \1", text)
+    forms = [form for variants in text.split(" - ") if (form := variants.split(",")[0].strip()).isalpha()]
+    if part == "n" and forms and len(forms[0]) < len(word) - 1:
+        # Only the ending is given: "oes" for "potato".
+        stem, letter, _ = word.rpartition(forms[0][0])
+        return [stem + forms[0]] if letter else []
+    return forms
+
+
+def _mueller_entry(word, article):
     blocks, obsolete = [], None
     for section in MUELLER_SECTION.split(article)[::2]:
         if part := MUELLER_PART.search(section[:80]):
-            forms = [form.split(",")[0].strip() for form in part[2].split(" - ")] if part[2] else []
-            blocks.append(Block(MUELLER_PARTS[part[1]], irregular=[form for form in forms if form.isalpha()]))
+            name = MUELLER_PARTS[part[1]]
+            blocks.append(Block(name, irregular=_irregular_forms(word, name, part[2] or "")))
         if not blocks:
             continue
         block = blocks[-1]
@@ -97,16 +117,19 @@ def _mueller_entry(article):
 
 def read_mueller():
     """Entries by lower-case word. One that only points to another word has a transcription and no blocks."""
-    entries, spellings = {}, {}
+    entries, spellings, uses = {}, {}, Counter()
     for head, article in _articles(MUELLER):
+        uses.update(set(re.findall(r"\b[a-z]+\b", re.sub(r"\[[^]]*\]", "", article))))
         word = head.lower()
         if HEADWORD.fullmatch(word) and (head == word or word not in entries):
-            entries[word] = _mueller_entry(article)
+            entries[word] = _mueller_entry(word, article)
             if same := re.search(r"= ([a-z]+)\s*$", article):
                 spellings[word] = same[1]
     for word, other in spellings.items():
         if other in entries and not entries[word].blocks:
             entries[word].blocks = entries[other].blocks
+    for word, entry in entries.items():
+        entry.uses = uses[word]
     return entries
 
 

@@ -13,6 +13,7 @@ from dictionaries import Block, Entry
 from lessons import COURSE, content_lines, split_list
 
 GLOSSARY = COURSE / "glossary.txt"
+MAIN_MEANINGS = COURSE / "main_meanings.txt"
 PARTS = {
     "n": ("noun", "существительное"), "v": ("verb", "глагол"), "adj": ("adjective", "прилагательное"),
     "adv": ("adverb", "наречие"), "prep": ("preposition", "предлог"), "pron": ("pronoun", "местоимение"),
@@ -41,6 +42,25 @@ def read_glossary():
         entries[word] = Entry([Block(block[1], [split_list(meaning) for meaning in split_list(block[3], ";")],
                                      (block[2] or "").split()) for block in blocks])
     return entries
+
+
+def _put_first(entry, part, translation):
+    block = next((block for block in entry.blocks if block.part == part), Block(part))
+    others = ([text for text in meaning if text != translation] for meaning in block.meanings)
+    first = Block(part, [[translation], *filter(None, others)], block.irregular)
+    entry.blocks = [first, *(other for other in entry.blocks if other is not block)]
+
+
+def _apply_main_meanings(entries):
+    for line in content_lines(MAIN_MEANINGS):
+        part, items = line.split(": ", 1)
+        for item in split_list(items, ";"):
+            word, _, translation = item.partition(" ")
+            entry = entries.setdefault(word, Entry([]))
+            if part == "-":
+                entry.blocks = []
+            else:
+                _put_first(entry, part, translation)
 
 
 def _card(word, entry, mueller):
@@ -74,16 +94,20 @@ def _add(db, entries, in_course, mueller):
 
 def _make(folder):
     glossary, mueller = read_glossary(), dictionaries.read_mueller()
+    _apply_main_meanings(mueller)
     with closing(sqlite3.connect(folder / "lexicon.db")) as db, db:
         db.executescript(SCHEMA)
         _add(db, glossary, True, mueller)
-        others = {word: entry for word, entry in mueller.items() if entry.blocks and word not in glossary}
+        # The search lists them by id, so the common words take the first ones.
+        others = {word: mueller[word] for word in sorted(mueller, key=lambda word: -mueller[word].uses)
+                  if mueller[word].blocks and word not in glossary}
         _add(db, others, False, mueller)
 
 
 def build():
     """Returns the path of the database."""
-    inputs = [GLOSSARY, dictionaries.MUELLER, *cache.sources("lexicon", "dictionaries", "grammar", "speech")]
+    inputs = [GLOSSARY, MAIN_MEANINGS, dictionaries.MUELLER,
+              *cache.sources("lexicon", "dictionaries", "grammar", "speech")]
     return cache.cached("lexicon", inputs, _make) / "lexicon.db"
 
 
@@ -114,6 +138,6 @@ class Lexicon:
         return row
 
     def words(self):
-        """(word, whether it is in the glossary, card) for every word."""
+        """(word, whether it is in the glossary, card) for every word: the glossary's, then the commonest first."""
         return [(word, in_course, json.loads(card))
-                for word, in_course, card in self._db.execute("SELECT word, in_course, card FROM words")]
+                for word, in_course, card in self._db.execute("SELECT word, in_course, card FROM words ORDER BY id")]
