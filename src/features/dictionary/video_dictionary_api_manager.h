@@ -125,4 +125,8 @@ private:
     unsigned _resets = 0;
 };
 
+inline VideoDictionaryAPIManager& dictionary() {
+    return *VideoDictionaryAPIManager::getInstance();
+}
+
 }  // namespace zorvic

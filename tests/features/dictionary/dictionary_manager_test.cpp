@@ -136,6 +136,10 @@ TEST_F(DictionaryThreads, FindsWordsInAnyCaseAndDoesNotAddOneTwice) {
     EXPECT_EQ(dictionary->getUserWordID("apples", "apple", "яблоко"), 1);
     EXPECT_FALSE(dictionary->isWordInDictionary("pear", "яблоко"));
     EXPECT_FALSE(dictionary->isWordInDictionary("", ""));
+    // This capital takes more bytes than its small letter.
+    dictionary->_words.push_back({.word = "English", .translation = "İngiliz"});
+    dictionary->_words.back().userWordId = 9;
+    EXPECT_EQ(dictionary->getUserWordID("english", "İngiliz"), 9);
 
     startAdding("PEAR", "Груша");
     EXPECT_EQ(outcomes, "++");

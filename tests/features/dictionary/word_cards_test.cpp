@@ -1,3 +1,4 @@
+#include "engine/scene/stage.h"
 #include "features/dictionary/cards/video_previews_widget.h"
 #include "features/dictionary/cards/word_bottom_popup.h"
 #include "features/dictionary/cards/word_info_bottom_popup.h"
@@ -127,6 +128,24 @@ TEST_F(WordCards, TheStripRestoresAFailedAddSoundsOnceAndClosesOnce) {
     EXPECT_EQ(strip->getParent(), nullptr);
     strip->close();
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(WordCards, InLandscapeTheStripDropsItsSentenceAndReopensItsCard) {
+    const Ref<WordInfoBottomPopup> strip = WordInfoBottomPopup::create({.word = "spring"}, {}, topScreen(), "At last");
+    finish();
+    tapOn("word_strip");
+    finish();
+    java.answer("isLandscapeNow", true);
+    Stage::setVisibleSize({visibleHeight(), visibleWidth()});
+    strip->updateOrientation();
+    finish();
+    EXPECT_EQ(strip->getContentSize(), (Size{visibleWidth(), dp(100)}));
+    EXPECT_TRUE(findShown("slow_speed"));
+
+    pressBackKey();
+    finish();
+    EXPECT_FALSE(findShown("slow_speed"));
+    EXPECT_NE(strip->getParent(), nullptr);
 }
 
 TEST_F(WordCards, AddingFromTheFullCardShrinksItsHeaderUnderTheWord) {

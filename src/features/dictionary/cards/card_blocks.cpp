@@ -50,7 +50,7 @@ Widget* createSynonym(const std::string& word, const SynonymGrope& group, size_t
                       const OnMeaning& onMeaning) {
     const std::string& value = group.values[index];
     const std::string translation = ZorvicStringUtils::toLower(value);
-    const bool saved = VideoDictionaryAPIManager::getInstance()->isWordInDictionary(word, translation);
+    const bool saved = dictionary().isWordInDictionary(word, translation);
     Label* label = makeLabel(
         (index == 0 ? ZorvicStringUtils::capitalize(value) : value) + (index + 1 < group.values.size() ? ", " : ""),
         group.isMain ? QVFontName::getBoldSystem() : QVFontName::getRegularSystem(), QVFontSize::getS(),

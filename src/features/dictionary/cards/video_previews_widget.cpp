@@ -34,12 +34,12 @@ Node* createDot() {
 
 }  // namespace
 
-VideoPreviewsWidget* VideoPreviewsWidget::create(Size size, const WordFullInfo& card) {
-    return createInitialized<VideoPreviewsWidget>(size, card);
+VideoPreviewsWidget* VideoPreviewsWidget::create(Size size, const WordFullInfo& card, float width) {
+    return createInitialized<VideoPreviewsWidget>(size, card, std::max(width, size.width));
 }
 
-bool VideoPreviewsWidget::init(Size size, const WordFullInfo& card) {
-    setContentSize({size.width, 0});
+bool VideoPreviewsWidget::init(Size size, const WordFullInfo& card, float width) {
+    setContentSize({width, 0});
     if (card.videos.empty()) return true;
     addScreen(size);
     addButtons();
@@ -102,8 +102,9 @@ Node* VideoPreviewsWidget::addPoster(const std::string& url) {
 void VideoPreviewsWidget::layOut() {
     const float textsTop = topOf(_dots) + indent(4) + _pages[_currentPage].texts->getHeight();
     setContentSize({getWidth(), textsTop + _screen->getHeight()});
-    moveTo(_screen, Anchor::BottomLeft, {0, textsTop});
-    for (const Page& page : _pages) moveTo(page.texts, Anchor::TopLeft, {0, textsTop});
+    const Vec2 middle{getWidth() / 2, textsTop};
+    moveTo(_screen, Anchor::Bottom, middle);
+    for (const Page& page : _pages) moveTo(page.texts, Anchor::Top, middle);
 }
 
 void VideoPreviewsWidget::changeVideoPreviewVisibility() {

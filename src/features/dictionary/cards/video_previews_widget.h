@@ -9,10 +9,10 @@ namespace zorvic {
 // them all. The buttons are named "play_example", "previous_example" and "next_example". UI thread.
 class VideoPreviewsWidget : public Widget {
 public:
-    // `size` is that of the video. Without pieces the widget is empty and has no height.
-    static VideoPreviewsWidget* create(Size size, const WordFullInfo& card);
+    // `size` is that of the video, which is centred if `width` is greater. Without pieces the widget has no height.
+    static VideoPreviewsWidget* create(Size size, const WordFullInfo& card, float width = 0);
     using Widget::init;
-    bool init(Size size, const WordFullInfo& card);
+    bool init(Size size, const WordFullInfo& card, float width);
 
     void play();
     void nextVideo();

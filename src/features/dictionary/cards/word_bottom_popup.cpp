@@ -17,10 +17,6 @@ namespace {
 constexpr float kStripHeight = 60;
 constexpr float kControlWidth = 290;
 
-VideoDictionaryAPIManager& dictionary() {
-    return *VideoDictionaryAPIManager::getInstance();
-}
-
 Widget* createAddedControl(Size size) {
     Widget* control = CustomWidgets::createWidgetTouchable(size);
     Label* added = regularLabel(tr("added_to_dictionary"), QVFontSize::getS());

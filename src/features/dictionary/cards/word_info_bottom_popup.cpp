@@ -150,7 +150,7 @@ void WordInfoBottomPopup::addAddZone(Node* strip) {
     if (word.word.empty()) return;
     _addZone = addZone(strip, "add_word", Anchor::TopRight);
     _addZone->onTap([this] { addWord(); });
-    showSaved(_saved || VideoDictionaryAPIManager::getInstance()->isWordInDictionary(word.word, word.translation));
+    showSaved(_saved || dictionary().isWordInDictionary(word.word, word.translation));
 }
 
 void WordInfoBottomPopup::showSaved(bool saved) {
@@ -169,8 +169,7 @@ void WordInfoBottomPopup::playSound() {
 
 void WordInfoBottomPopup::addWord() {
     showSaved(true);
-    VideoDictionaryAPIManager::getInstance()->requestAddWord(CardBlocks::wordToAdd(_card), {},
-                                                             guarded(this, [this](auto) { showSaved(false); }));
+    dictionary().requestAddWord(CardBlocks::wordToAdd(_card), {}, guarded(this, [this](auto) { showSaved(false); }));
 }
 
 void WordInfoBottomPopup::openCard() {

@@ -2,6 +2,7 @@
 
 #include "core/connection/connection_status_helper.h"
 #include "engine/platform/device.h"
+#include "engine/scene/stage.h"
 #include "features/dictionary/cards/card_blocks.h"
 #include "features/dictionary/cards/video_previews_widget.h"
 #include "features/dictionary/cards/word_bottom_popup.h"
@@ -42,6 +43,27 @@ std::string WordInfoScene::getTopTitle() const {
     return tr("word_info_card");
 }
 
+void WordInfoScene::initUI() {
+    _builtFor = Stage::visibleSize();
+    // After a rotation the sheet is up already, and needs only a new body.
+    if (bodyScroll) return showBaseContent();
+    QVBaseBottomScene::initUI();
+    scheduleUpdate();
+}
+
+void WordInfoScene::updateOrientation() {
+    const bool isWaiting = loader;
+    const bool hasCard = _mainPanel;
+    if (_videos) std::exchange(_videos, nullptr)->stopCurrentVideo();
+    _addButton = nullptr;
+    statusBarBack = nullptr;
+    removeAllChildren();
+    init();
+    if (hasCard) initWithInfo(_card, _request);
+    if (isWaiting) showLoader();
+    if (_meaningPopup) _meaningPopup->updateOrientation();
+}
+
 void WordInfoScene::initWithRequest(const WordFullInfoRequestParams& request, bool fixRequest) {
     _request = fixRequest ? WordFullInfoHelper::fixRequestParams(request) : request;
     const auto show = [this](WordFullInfo card) {
@@ -78,8 +100,7 @@ void WordInfoScene::addMainPanel() {
     _mainPanel = Layout::create(_headword->getContentSize());
     _mainPanel->setBackgroundColor(Color::White);
 
-    if (!word.word.empty() &&
-        !VideoDictionaryAPIManager::getInstance()->isWordInDictionary(word.word, word.translation)) {
+    if (!word.word.empty() && !dictionary().isWordInDictionary(word.word, word.translation)) {
         _addButton = CardBlocks::createAddButton({.width = dp(kAddButtonWidth),
                                                   .cornerRadius = QVSizes::getDefaultCornerRadius() / 2,
                                                   .fontSize = QVFontSize::getS(),
@@ -101,10 +122,11 @@ void WordInfoScene::fitBodyUnderMainPanel() {
 void WordInfoScene::addVideoExamplesPanel() {
     if (_card.videos.empty()) return;
     const float width = bodyScroll->getWidth();
-    _videos = named(kExamplesName, VideoPreviewsWidget::create({width, width / kVideoAspect}, _card));
+    // In landscape a video as wide as the sheet could never be seen whole.
+    const float height = std::min(width / kVideoAspect, bodyScroll->getHeight());
+    _videos = named(kExamplesName, VideoPreviewsWidget::create({height * kVideoAspect, height}, _card, width));
     _videos->resizeCallback = [this] { bodyScroll->repositionChildren(); };
     addOnScroll(_videos);
-    scheduleUpdate();
 }
 
 void WordInfoScene::showTab(bool examples) {
@@ -119,37 +141,38 @@ void WordInfoScene::showTab(bool examples) {
 }
 
 void WordInfoScene::update(float) {
+    // Only the screen below is told of a rotation.
+    if (_builtFor != Stage::visibleSize() && isOnTop()) updateOrientation();
     if (!_videos) return;
     // As the last block, the examples mostly leave by the lower edge.
     const float top = _videos->getWorldBox().top();
     if (top > getHeight() || top < 0) _videos->stopCurrentVideo();
 }
 
-void WordInfoScene::showMeaning(const std::string& translation) const {
-    SceneManager::showPopup(WordBottomPopup::create({.word = _card.baseInfo.word, .translation = translation}, true));
+void WordInfoScene::showMeaning(const std::string& translation) {
+    _meaningPopup = WordBottomPopup::create({.word = _card.baseInfo.word, .translation = translation}, true);
+    SceneManager::showPopup(_meaningPopup);
 }
 
 void WordInfoScene::addWord() {
+    if (loader) return;
     if (!ConnectionStatusHelper::isInternetConnected()) {
         return Device::showMessageBox(tr("add_unavailable_subtitle"), "");
     }
     auto word = CardBlocks::wordToAdd(_card);
     word.postId = _card.baseInfo.postId;
     showLoader();
-    _addButton->setEnabled(false);
     const auto onAdded = [notify = add_word_callback, translation = word.translation,
                           showAdded = guarded(this, [this] { removeAddButton(); })] {
         callIfSet(notify, translation);
         showAdded();
     };
-    VideoDictionaryAPIManager::getInstance()->requestAddWord(word, onAdded, guarded(this, [this](auto) {
-                                                                 removeLoader();
-                                                                 _addButton->setEnabled(true);
-                                                             }));
+    dictionary().requestAddWord(word, onAdded, guarded(this, [this](auto) { removeLoader(); }));
 }
 
 void WordInfoScene::removeAddButton() {
     removeLoader();
+    if (!_addButton) return;
     std::exchange(_addButton, nullptr)->removeFromParent();
     _mainPanel->setContentSize(_headword->getContentSize());
     moveTo(_headword, Anchor::BottomLeft, {});

@@ -26,8 +26,7 @@ void AddNewWordScene::requestList(const std::string& text) {
         if (request == _newestRequest) failDownloading();
     };
     const int offset = static_cast<int>(scroll->getAutopositionChildren().size());
-    VideoDictionaryAPIManager::getInstance()->requestSearchList(text, offset, guarded(this, onWords),
-                                                                guarded(this, onError));
+    dictionary().requestSearchList(text, offset, guarded(this, onWords), guarded(this, onError));
 }
 
 void AddNewWordScene::callbackWordsList(const std::string& query, const Words& words) {

@@ -16,10 +16,6 @@ using ZorvicStructs::WordFullInfoNamespace::WordBaseInfo;
 
 constexpr float kSearchIconScale = 0.45f;
 
-VideoDictionaryAPIManager& dictionary() {
-    return *VideoDictionaryAPIManager::getInstance();
-}
-
 CatalogType currentCatalog() {
     return static_cast<CatalogType>(dictionary().getCurrentCatalog());
 }

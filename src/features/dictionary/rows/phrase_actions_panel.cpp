@@ -16,10 +16,6 @@ constexpr float kCommentsIconHeight = 32;
 // The bubble's tail hangs below the line of the text.
 constexpr Vec2 kCommentsIconAnchor{0, 0.55f};
 
-VideoDictionaryAPIManager& dictionary() {
-    return *VideoDictionaryAPIManager::getInstance();
-}
-
 }  // namespace
 
 PhraseActionsPanel* PhraseActionsPanel::create(const PhraseInfoPanelStruct& phrase) {

@@ -37,16 +37,16 @@ bool PhraseInfoPanel::init(const PhraseInfoPanelStruct& phrase, bool withSeparat
     _phrase = phrase;
     _withSeparator = withSeparator;
     const auto onChange = [this](const std::string&) { updateExpressionButtons(); };
-    VideoDictionaryAPIManager::getInstance()->_word_added_signal.connect(this, onChange);
-    VideoDictionaryAPIManager::getInstance()->_word_deleted_signal.connect(this, onChange);
+    dictionary()._word_added_signal.connect(this, onChange);
+    dictionary()._word_deleted_signal.connect(this, onChange);
     setBackgroundColor(Color::White);
     updateUI();
     return true;
 }
 
 PhraseInfoPanel::~PhraseInfoPanel() {
-    VideoDictionaryAPIManager::getInstance()->_word_added_signal.disconnect(this);
-    VideoDictionaryAPIManager::getInstance()->_word_deleted_signal.disconnect(this);
+    dictionary()._word_added_signal.disconnect(this);
+    dictionary()._word_deleted_signal.disconnect(this);
 }
 
 void PhraseInfoPanel::updateUI() {

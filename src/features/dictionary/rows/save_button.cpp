@@ -7,7 +7,7 @@ namespace zorvic {
 namespace {
 
 int userWordIdOf(const SaveButton::AddWordParameter& word) {
-    return VideoDictionaryAPIManager::getInstance()->getUserWordID(word.word, word.baseWord, word.translation);
+    return dictionary().getUserWordID(word.word, word.baseWord, word.translation);
 }
 
 }  // namespace
@@ -72,9 +72,8 @@ void SaveButton::toggleWord(const AddWordParameter& word, Callback onAdded, Call
             onError(error);
             redraw();
         };
-        auto* dictionary = VideoDictionaryAPIManager::getInstance();
-        adds ? dictionary->requestAddWord(word, succeed, fail)
-             : dictionary->requestDeleteWord({std::to_string(id)}, succeed, fail);
+        adds ? dictionary().requestAddWord(word, succeed, fail)
+             : dictionary().requestDeleteWord({std::to_string(id)}, succeed, fail);
     };
     send(request, std::move(adds ? onAdded : onRemoved));
 }

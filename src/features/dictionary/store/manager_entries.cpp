@@ -23,9 +23,12 @@ constexpr unsigned char kLastAsciiByte = 0x7f;
 
 // Every row on screen scans the whole dictionary, so most entries must be told apart without being converted.
 bool matches(const std::string& text, const std::string& lowerCase) {
-    const unsigned char first = text[0];
-    if (first <= kLastAsciiByte && ascii::toLower(first) != static_cast<unsigned char>(lowerCase[0])) return false;
-    return text.size() == lowerCase.size() && toLower(text) == lowerCase;
+    for (size_t index = 0; index < text.size(); ++index) {
+        const unsigned char byte = text[index];
+        if (byte > kLastAsciiByte) return toLower(text) == lowerCase;
+        if (index == lowerCase.size() || static_cast<char>(ascii::toLower(byte)) != lowerCase[index]) return false;
+    }
+    return text.size() == lowerCase.size();
 }
 
 std::vector<std::string> validIds(std::vector<std::string> ids) {

@@ -78,7 +78,8 @@ template <class Handler>
 auto VideoDictionaryAPIManager::unlessReset(Handler handler, OnError onError) {
     return [this, resets = _resets, generation = AccountGeneration(), handler = std::move(handler),
             onError = std::move(onError)]<class Result>(Result&& result) {
-        resets == _resets&& generation.isCurrent() ? handler(std::forward<Result>(result)) : callIfSet(onError);
+        if (resets != _resets || !generation.isCurrent()) return callIfSet(onError);
+        handler(std::forward<Result>(result));
     };
 }
 
