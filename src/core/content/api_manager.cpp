@@ -154,10 +154,10 @@ void APIManager::syncPreviewInfoCache(const SyncInfo& state) const {
 }
 
 void APIManager::syncInfo(const std::string& id, int phraseIndex, int commentCount, bool saveToCache) {
-    int* count = phraseIndex < 0 ? nullptr : findPhraseCommentCount(id, phraseIndex);
-    if (!count) return;
-    *count = std::max(0, commentCount);
-    if (saveToCache) syncInfoCache(id, phraseIndex, *count);
+    if (phraseIndex < 0) return;
+    commentCount = std::max(0, commentCount);
+    if (int* count = findPhraseCommentCount(id, phraseIndex)) *count = commentCount;
+    if (saveToCache) syncInfoCache(id, phraseIndex, commentCount);
 }
 
 void APIManager::syncInfoCache(const std::string& id, int phraseIndex, int commentCount) const {

@@ -99,7 +99,7 @@ public:
     // Gives the loaded item what the state reports, and with `saveToCache` its cached file too.
     virtual void syncPreviewInfo(const SyncInfo& /*state*/, bool /*saveToCache*/) {}
     void syncPreviewInfoCache(const SyncInfo& state) const;
-    // Sets the comment count of a phrase that the open record has, and with `saveToCache` in the cached record too.
+    // Sets the comment count of an item's phrase in the open record, and with `saveToCache` in the cached one.
     void syncInfo(const std::string& id, int phraseIndex, int commentCount, bool saveToCache);
     void syncInfoCache(const std::string& id, int phraseIndex, int commentCount) const;
 
