@@ -71,7 +71,7 @@ void DrivenApp::run(const std::string& line) {
     dispatch(command);
     if (line.starts_with("expect")) return;
     advance(2 * kFrame);
-    if (++_commandsRun % _drawEvery == 0) Display::drawFrame();
+    if (!_observer && ++_commandsRun % _drawEvery == 0) Display::drawFrame();
     _watchdog.check();
 }
 
@@ -210,7 +210,9 @@ void DrivenApp::settle() {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     const auto hasQueued = [] { return Stage::isFrameLoopRunning() && !UiQueue::isEmpty(); };
     while (true) {
+        if (_observer) _observer();
         UiQueue::drain();
+        if (_observer) _observer();
         // Work posts its result before it stops counting, so the count is read before the queue.
         if (WorkInFlight::count() == 0 && !hasQueued()) return;
         if (!hasQueued()) {

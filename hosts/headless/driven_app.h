@@ -20,6 +20,10 @@ public:
     // Prints what is on screen and saves a screenshot.
     void reportFailure();
 
+    // For measuring: `observer` runs after each piece of the UI thread's work and after each wait, and the drawing is
+    // left to it.
+    void observe(std::function<void()> observer) { _observer = std::move(observer); }
+
     // What the driver's own process needs to know: the time and connectivity for a restart, and for the monkey the
     // screen's type and size, whether a text field is open, the boxes that take touches and an alert's buttons.
     JsonValue survey() const;
@@ -65,6 +69,7 @@ private:
     Handlers _handlers;
     std::map<std::string, Rect> _remembered;
     std::set<std::string> _beingOpened;
+    std::function<void()> _observer;
     int _drawEvery;
     int _commandsRun = 0;
 };
