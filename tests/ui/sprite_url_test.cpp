@@ -39,6 +39,19 @@ TEST_F(SpriteUrlTest, SpritesShareOneDownloadAndLaterOnesFindTheFile) {
     EXPECT_EQ(server.requests()[0].target, "/a%20b");
 }
 
+TEST_F(SpriteUrlTest, AStoredPictureCountsTowardsTheMemoryBudgetAndIsFetchedAgainOnceItsFileHasGone) {
+    server.reply("*", png);
+    const size_t heldBefore = Texture::fileBytesHeld();
+    load("/cover");
+    settle();
+    EXPECT_GT(Texture::fileBytesHeld(), heldBefore);
+
+    files::remove(file);
+    const SpriteUrl* again = load("/cover");
+    settle();
+    EXPECT_TRUE(again->isLoaded() && files::exists(file));
+}
+
 TEST_F(SpriteUrlTest, AFailureOrANonPictureCallsBackOnceAndStoresNothing) {
     server.reply("/refused", png, 400);
     server.reply("/text", "<html>");

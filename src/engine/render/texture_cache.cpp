@@ -7,13 +7,20 @@
 namespace zorvic::TextureCache {
 namespace {
 
+struct Entry {
+    Ref<Texture> texture;
+    std::string copy;
+};
+
 // Files are kept under their full path. Never destroyed: at exit the context may be gone already.
-auto& textures = *new std::unordered_map<std::string, Ref<Texture>>;
+auto& textures = *new std::unordered_map<std::string, Entry>;
 std::function<void(const std::string&)> failureHandler;
 
 Texture* stored(const std::string& key) {
     const auto entry = textures.find(key);
-    return entry == textures.end() ? nullptr : entry->second.get();
+    if (entry == textures.end()) return nullptr;
+    const auto& [texture, copy] = entry->second;
+    return copy.empty() || files::exists(copy) ? texture.get() : nullptr;
 }
 
 Texture* keepFile(const std::string& file, const std::string& path, std::optional<Image> image) {
@@ -22,7 +29,7 @@ Texture* keepFile(const std::string& file, const std::string& path, std::optiona
         return nullptr;
     }
     Texture::trimMemory();
-    return textures[path] = Texture::createForFile(path, std::move(*image));
+    return textures[path].texture = Texture::createForFile(path, std::move(*image));
 }
 
 // The app's own pictures are trusted to be whole, so only their size is read until they are drawn.
@@ -51,8 +58,9 @@ void loadAsync(const std::string& file, std::function<void(Texture*)> done) {
                     });
 }
 
-Texture* add(const std::string& key, Image image) {
-    return textures[key] = Texture::create(std::move(image));
+Texture* add(const std::string& key, Image image, const std::string& copy) {
+    Texture::trimMemory();
+    return (textures[key] = {Texture::createForFile(copy, std::move(image)), copy}).texture;
 }
 
 Texture* find(const std::string& key) {

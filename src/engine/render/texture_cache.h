@@ -15,7 +15,9 @@ Texture* load(const std::string& file);
 // Decodes on a worker and calls back once, with null on failure; at once when the texture is there already.
 void loadAsync(const std::string& file, std::function<void(Texture*)> done);
 
-Texture* add(const std::string& key, Image image);
+// `copy` is the full path of a file with the same picture, if there is one. It makes this a file texture, which is
+// found for as long as the file is there.
+Texture* add(const std::string& key, Image image, const std::string& copy = {});
 Texture* find(const std::string& key);
 // Sprites that show the texture keep it.
 void remove(const std::string& key);

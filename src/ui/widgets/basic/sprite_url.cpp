@@ -28,9 +28,14 @@ std::map<std::string, std::weak_ptr<Download>>& downloadsByUrl() {
 
 void finish(const Download& download, std::optional<Image> image, const std::string& bytes) {
     downloadsByUrl().erase(download.url);
-    const Ref<Texture> texture = image ? TextureCache::add(download.url, std::move(*image)) : nullptr;
-    if (texture) {
-        for (const std::string& path : download.paths) CacheManager::saveData(bytes, path);
+    Ref<Texture> texture;
+    if (image) {
+        // With a file to come back from, the picture need not stay in memory once it is out of sight.
+        std::string copy;
+        for (const std::string& path : download.paths) {
+            if (CacheManager::saveData(bytes, path)) copy = path;
+        }
+        texture = TextureCache::add(download.url, std::move(*image), copy);
     }
     for (const auto& tell : download.waiting) tell(texture);
 }
