@@ -3,10 +3,26 @@
 #include <cstdlib>
 
 #include "app/modules.h"
+#include "engine/scene/stage.h"
 #include "ui/navigation/registry.h"
+#include "ui/navigation/stack/main_scene.h"
 #include "ui/navigation/zorvic_english_base_scene.h"
+#include "ui/widgets/basic/zorvic_english_loader.h"
 
 namespace zorvic::AppAccess {
+namespace {
+
+int countLoadersIn(const Node* node) {
+    if (!node->isVisible()) return 0;
+    if (typeid(*node) == typeid(ZorvicEnglishLoader)) {
+        return isScreenOnTop(node) && node->isUnclippedAt(node->getWorldBox().center());
+    }
+    int count = 0;
+    for (const Node* child : node->getChildren()) count += countLoadersIn(child);
+    return count;
+}
+
+}  // namespace
 
 std::optional<int> screenType(const std::string& numberOrName) {
     if (const auto type = sceneTypeNamed(numberOrName)) return static_cast<int>(*type);
@@ -38,7 +54,13 @@ std::vector<Node*> screens() {
 }
 
 bool isInputLocked() {
-    return !SceneManager::isAllEnabled();
+    const auto* scene = dynamic_cast<const MainScene*>(Stage::scene());
+    const bool contentIsLocked = scene && scene->contentLock->isVisible();
+    return !SceneManager::isAllEnabled() || (contentIsLocked && !SceneManager::isBurgerMenuOpened());
+}
+
+int countLoaders() {
+    return Stage::scene() ? countLoadersIn(Stage::scene()) : 0;
 }
 
 bool isForGuests(int type) {

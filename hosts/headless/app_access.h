@@ -23,6 +23,8 @@ int currentScreen();
 std::vector<Node*> screens();
 // Whether navigation keeps touches from the screens.
 bool isInputLocked();
+// The spinners that show in the top screen and above it.
+int countLoaders();
 bool isForGuests(int type);
 // Loads a screen that needs no arguments, or raises it if it is a sheet.
 bool open(int type);

@@ -29,6 +29,8 @@ void DriveOptions::parse(const std::vector<std::string>& arguments) {
             galleryFolder = value;
         } else if (name == "--events") {
             monkeyEvents = std::atoi(value.c_str());
+        } else if (name == "--draw-every") {
+            drawEvery = std::max(1, std::atoi(value.c_str()));
         } else if (name == "--only") {
             galleryFilter = value;
         } else if (!device.takeOption(name, value)) {
@@ -44,7 +46,7 @@ std::vector<std::string> DriveOptions::forApp() const {
     if (device.size != Size()) {
         arguments.insert(arguments.end(), {"--size", formatText("%.0fx%.0f", device.size.width, device.size.height)});
     }
-    arguments.insert(arguments.end(), {"--events", std::to_string(monkeyEvents)});
+    arguments.insert(arguments.end(), {"--draw-every", std::to_string(drawEvery)});
     if (device.tablet) arguments.emplace_back("--tablet");
     if (offline) arguments.emplace_back("--offline");
     return arguments;

@@ -17,6 +17,8 @@ struct DriveOptions {
     // Only the gallery's entries whose names contain this.
     std::string galleryFilter;
     int monkeyEvents = 0;
+    // A frame is drawn after so many commands.
+    int drawEvery = 1;
     bool help = false;
 
     // Set only for the process that runs the app.

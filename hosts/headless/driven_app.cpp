@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "account/sign_in/sign_out.h"
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/format.h"
@@ -35,8 +36,6 @@ constexpr std::chrono::seconds kPatience{90};
 constexpr double kPollSeconds = 0.02;
 constexpr Size kPhone{720, 1280}, kTablet{1200, 1600};
 constexpr int kShowcaseZOrder = 1;
-// Drawing in software would otherwise be most of the monkey's time.
-constexpr int kMonkeyDrawsEvery = 16;
 
 void print(const std::string& line) {
     std::puts(line.c_str());
@@ -48,7 +47,7 @@ DrivenApp::DrivenApp(const DriveOptions& options)
     : _side(options.device),
       _service(options.device.baseUrl),
       _handlers(makeHandlers()),
-      _drawEvery(options.monkeyEvents > 0 ? kMonkeyDrawsEvery : 1) {
+      _drawEvery(options.drawEvery) {
     Clock::freeze(options.startTime);
     Random::pin(options.seed);
     if (!Display::openOffscreen()) throw DriveFailure("there is no OpenGL ES driver");
@@ -106,10 +105,7 @@ void DrivenApp::truncateCacheFile(int choice) {
 JsonValue DrivenApp::survey() const {
     const Rect screen{{}, Stage::visibleSize()};
     JsonValue targets = JsonValue::array(), buttons = JsonValue::array();
-    for (Node* node : TouchDispatcher::listeningNodes()) {
-        const auto* widget = dynamic_cast<const Widget*>(node);
-        const Rect box = node->getWorldBox().intersection(screen);
-        if (!widget || !widget->isTouchEnabled() || box.isEmpty() || !node->isUnclippedAt(box.center())) continue;
+    for (const Rect& box : findTouchTargets()) {
         targets.push(JsonValue::array({box.left(), screen.top() - box.top(), box.size.width, box.size.height}));
     }
     if (const JavaSide::Alert* alert = _side.alert()) {
@@ -121,6 +117,7 @@ JsonValue DrivenApp::survey() const {
                               {"width", screen.size.width},
                               {"height", screen.size.height},
                               {"typing", Keyboard::isOpen()},
+                              {"loading", AppAccess::countLoaders() > 0 || AppAccess::isInputLocked()},
                               {"targets", std::move(targets)},
                               {"alert", std::move(buttons)}});
 }
@@ -135,6 +132,7 @@ DrivenApp::Handlers DrivenApp::makeHandlers() {
     const auto printAll = [](const std::vector<std::string>& lines) { std::ranges::for_each(lines, print); };
     return {
         {"signin", [this](Command& command) { signIn(command.take()); }},
+        {"signout", [](Command&) { signOutAndRestart(); }},
         {"open", [this](Command& command) { open(command.take()); }},
         {"link", [this](Command& command) { _side.deliverPush(command.takeText()); }},
         {"letter", [this](Command&) { followLetter(); }},
@@ -214,12 +212,9 @@ void DrivenApp::settle() {
         UiQueue::drain();
         if (_observer) _observer();
         // Work posts its result before it stops counting, so the count is read before the queue.
-        if (WorkInFlight::count() == 0 && !hasQueued()) return;
-        if (!hasQueued()) {
-            const int held = _service.heldReplies();
-            if (WorkInFlight::count() <= held && !hasQueued()) return;
-            UiQueue::wait(kPollSeconds, held);
-        }
+        if (WorkInFlight::count() <= _service.heldReplies() && !hasQueued()) return;
+        UiQueue::wait(kPollSeconds, _service.heldReplies());
+        if (WorkInFlight::count() > _service.heldReplies() && !hasQueued()) _service.recountHeldReplies();
         if (std::chrono::steady_clock::now() > deadline) throw AppFault("requests or workers never came to an end");
     }
 }

@@ -116,6 +116,7 @@ int DrivenApp::countMatches(const std::string& kind, Command& command) {
     if (kind == "playing") return SteppedPlayer::playingCount(command.take() == "video");
     if (kind == "input")
         return AppAccess::currentScreen() >= 0 && !AppAccess::isInputLocked() && !_side.isBackKeyLocked();
+    if (kind == "loader") return AppAccess::countLoaders();
     if (kind == "keyboard") return Keyboard::isOpen();
     if (kind == "landscape") return _side.isLandscape();
     throw DriveFailure("there is nothing called " + kind + " to expect");

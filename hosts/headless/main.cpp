@@ -22,6 +22,7 @@ Runs the app without a display, one command a line from SCRIPT or standard input
   --tablet         be a tablet
   --size WxH       the screen in pixels (720x1280; a tablet 1200x1600)
   --seed N         of the app's random numbers (1)
+  --draw-every N   draw a frame only after every Nth command (1)
   --data DIR       keep the app's and the service's data there
   --base-url URL   use that service in place of the local one
 )";

@@ -14,7 +14,10 @@ constexpr int kTimeoutSeconds = 60;
 JsonValue ServiceLink::control(const std::string& command) {
     const auto reply = fetchNow(_baseUrl + "/test/" + command, kTimeoutSeconds);
     if (!reply) throw DriveFailure("the service refused the control " + command);
-    if (command.starts_with("release")) _abandoned = std::min(_abandoned, countHeld());
+    if (command.starts_with("release")) {
+        recountHeldReplies();
+        _abandoned = std::min(_abandoned, _held);
+    }
     return JsonValue::parseOrNull(*reply);
 }
 
@@ -34,16 +37,13 @@ std::vector<std::string> ServiceLink::requests() {
 }
 
 // Another service has no controls, and holds nothing.
-int ServiceLink::countHeld() {
-    return JsonValue::parseOrNull(fetchNow(_baseUrl + "/test/held", kTimeoutSeconds).value_or("")).view().asInt();
-}
-
-int ServiceLink::heldReplies() {
-    return std::max(0, countHeld() - _abandoned);
+void ServiceLink::recountHeldReplies() {
+    _held = JsonValue::parseOrNull(fetchNow(_baseUrl + "/test/held", kTimeoutSeconds).value_or("")).view().asInt();
 }
 
 void ServiceLink::abandonHeldReplies() {
-    _abandoned = countHeld();
+    recountHeldReplies();
+    _abandoned = _held;
 }
 
 }  // namespace zorvic

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "base/json.h"
@@ -15,15 +16,15 @@ public:
     JsonValue control(const std::string& command);
     // One line each: the method, the path, each field as name=value, "cookie" if it had one, and the status.
     std::vector<std::string> requests();
-    // The replies held back that the app still waits for.
-    int heldReplies();
+    // The replies held back that the app still waits for, as last counted: more may be held by now, but not fewer.
+    int heldReplies() const { return std::max(0, _held - _abandoned); }
+    void recountHeldReplies();
     // The app has given up every transfer, so what is held now will never be waited for.
     void abandonHeldReplies();
 
 private:
-    int countHeld();
-
     std::string _baseUrl;
+    int _held = 0;
     int _abandoned = 0;
 };
 

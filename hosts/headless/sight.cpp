@@ -1,6 +1,7 @@
 #include "hosts/headless/sight.h"
 
 #include "base/utf8.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/rounded_box.h"
 #include "engine/scene/stage.h"
@@ -97,6 +98,21 @@ std::vector<Sighting> findOnScreen(const std::string& pattern) {
     const Looker looker;
     const auto inFront = match(std::span(looker.seen).subspan(looker.firstUndimmed()), pattern);
     return inFront.empty() ? match(looker.seen, pattern) : inFront;
+}
+
+std::vector<Rect> findTouchTargets() {
+    const Rect screen{{}, Stage::visibleSize()};
+    std::vector<Rect> targets, covers;
+    for (Node* node : TouchDispatcher::listeningNodes()) {
+        const auto* widget = dynamic_cast<const Widget*>(node);
+        if (!widget || !widget->isTouchEnabled()) continue;
+        const Rect box = node->getWorldBox().intersection(screen);
+        if (box.isEmpty() || !node->isUnclippedAt(box.center())) continue;
+        const auto hides = [&box](const Rect& cover) { return cover.intersection(box) == box; };
+        if (std::ranges::none_of(covers, hides)) targets.push_back(box);
+        if (widget->isSwallowingTouches()) covers.push_back(box);
+    }
+    return targets;
 }
 
 }  // namespace zorvic

@@ -24,4 +24,7 @@ std::vector<Sighting> lookAtScreen();
 // that of the matching letters. Those that a popup or sheet dims are left out when others match.
 std::vector<Sighting> findOnScreen(const std::string& pattern);
 
+// The boxes of the widgets that a finger can reach.
+std::vector<Rect> findTouchTargets();
+
 }  // namespace zorvic

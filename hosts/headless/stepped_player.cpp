@@ -17,6 +17,16 @@ constexpr double kLastFrameMargin = 0.2;
 std::vector<SteppedPlayer*> players;
 bool framesWanted = false;
 
+// Starting ffprobe would be half of a run's time, so its answers are kept in the build for all runs.
+std::string probe(const std::string& file, const std::string& digest) {
+    const std::string kept = ZORVIC_MEDIA_FACTS_DIR "/" + digest;
+    if (auto facts = files::read(kept)) return std::move(*facts);
+    const auto facts = captureOutput({"ffprobe", "-v", "quiet", "-select_streams", "v", "-show_entries",
+                                      "format=duration:stream=width,height", "-of", "json", "file:" + file});
+    if (facts) files::write(kept, *facts);
+    return facts.value_or("");
+}
+
 }  // namespace
 
 SteppedPlayer::SteppedPlayer(std::string scratchFolder) : _scratchFolder(std::move(scratchFolder)) {
@@ -62,21 +72,12 @@ void SteppedPlayer::load(const std::string& source) {
 }
 
 SteppedPlayer::Media SteppedPlayer::examine(const std::string& file) {
-    static std::map<std::string, Media> known;
     const auto content = files::read(file);
     if (!content) return {};
-    const auto [entry, isNew] = known.try_emplace(md5Hex(*content));
-    Media& media = entry->second;
-    if (isNew) {
-        const JsonValue facts =
-            JsonValue::parseOrNull(captureOutput({"ffprobe", "-v", "quiet", "-select_streams", "v", "-show_entries",
-                                                  "format=duration:stream=width,height", "-of", "json", "file:" + file})
-                                       .value_or(""));
-        const Json picture = facts["streams"].at(0);
-        media.seconds = std::atof(facts["format"]["duration"].asString().c_str());
-        media.size = {picture["width"].asInt(), picture["height"].asInt()};
-    }
-    return {file, media.seconds, media.size};
+    const JsonValue facts = JsonValue::parseOrNull(probe(file, md5Hex(*content)));
+    const Json picture = facts["streams"].at(0);
+    return {file, std::atof(facts["format"]["duration"].asString().c_str()),
+            Size(picture["width"].asInt(), picture["height"].asInt())};
 }
 
 void SteppedPlayer::open(const std::string& file) {

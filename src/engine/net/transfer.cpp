@@ -52,6 +52,14 @@ size_t Transfer::receive(char* data, size_t size, size_t count, void* transfer) 
     return size * count;
 }
 
+void Transfer::setWaiting(bool waiting) {
+    if (waiting) {
+        _inFlight.reset();
+    } else if (!_inFlight) {
+        _inFlight.emplace();
+    }
+}
+
 void Transfer::finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);

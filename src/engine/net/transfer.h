@@ -19,6 +19,8 @@ public:
     ~Transfer();
 
     CURL* handle() const { return _handle; }
+    // One that waits its turn is not work in flight: the transfer ahead of it is, however long that takes.
+    void setWaiting(bool waiting);
     // Posts the response to the UI thread, and the last hold on the request with it.
     void finish(CURLcode result);
 
@@ -26,7 +28,7 @@ private:
     static size_t receive(char* data, size_t size, size_t count, void* transfer);
     void describe(const HttpRequest& request);
 
-    WorkInFlight _inFlight;
+    std::optional<WorkInFlight> _inFlight{std::in_place};
     CURL* _handle;
     curl_slist* _headers = nullptr;
     HttpResponse _response;

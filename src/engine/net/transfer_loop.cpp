@@ -60,9 +60,10 @@ bool TransferLoop::takeOrders() {
             start(std::move(order.transfer));
         } else {
             _waiting.push_back(std::move(order.transfer));
+            advanceQueue();
+            if (!_waiting.empty()) _waiting.back()->setWaiting(true);
         }
     }
-    advanceQueue();
     return goOn;
 }
 
@@ -91,8 +92,12 @@ void TransferLoop::finishCompleted() {
 
 void TransferLoop::finish(CURL* handle, CURLcode result) {
     curl_multi_remove_handle(_multi, handle);
-    if (handle == _queueHead) _queueHead = nullptr;
-    _active.extract(handle).mapped()->finish(result);
+    const auto finished = _active.extract(handle);
+    finished.mapped()->finish(result);
+    if (handle != _queueHead) return;
+    _queueHead = nullptr;
+    // While the finished transfer still counts, so that the queue never looks idle between two.
+    if (!_waiting.empty()) _waiting.front()->setWaiting(false);
 }
 
 void TransferLoop::failAll() {
