@@ -79,6 +79,8 @@ Reply signInWithNetwork(Call& call) {
     if (!isAddress(email)) return failure("social_email_not_provided");
     const auto existing = findUserByEmail(call.db, email);
     const UserId id = existing ? *existing : openAccount(call, email);
+    // Whoever registered the address without confirming it has not shown that it is theirs.
+    call.db.run("DELETE FROM sessions WHERE user_id IN (SELECT id FROM users WHERE id = ? AND NOT confirmed)", {id});
     markConfirmed(call, id);
     if (!socialId.empty()) call.db.run("INSERT INTO social_identities VALUES (?, ?, ?)", {network, socialId, id});
     return welcome(call, id);

@@ -31,7 +31,7 @@ void NotificationSettingsScene::createSubscriptionsUI() {
     for (const auto& mailing : subscriptions) boxes.push_back({mailing.title, mailing.isActive});
     const auto makeBoxes = [&](float width) {
         const auto onChange = [this](int index, bool ticked) { setSubscribed(index, ticked); };
-        return column(width, {SettingControls::createVerticalCheckboxes(width, boxes, onChange)}, 0, Align::Left);
+        return SettingControls::createVerticalCheckboxes(width, boxes, onChange);
     };
     showBlock("", "", {createBaseSettingLayout("", makeBoxes)});
 }

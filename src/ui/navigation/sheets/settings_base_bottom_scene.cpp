@@ -66,7 +66,7 @@ Layout* SettingsBaseBottomScene::createBaseSettingLayout(const std::string& text
     Layout* row = Layout::create({getWidth(), 0});
     Label* label = regularLabel(text, QVFontSize::getM());
     Vec2 controlCorner{margin, -margin};
-    if (ScreenSizeManager::isTablet()) {
+    if (ScreenSizeManager::isTablet() && !text.empty()) {
         controlCorner.x = getWidth() / 2 - 2 * margin;
         place(row, wrapped(label, controlCorner.x - 2 * margin, TextAlign::Right), Anchor::TopLeft, {margin, -margin});
     } else {
