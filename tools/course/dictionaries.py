@@ -6,9 +6,13 @@ from collections import Counter
 from dataclasses import dataclass, field
 from pathlib import Path
 
+import usage
+
 DICTD = Path("/usr/share/dictd")
 MUELLER = DICTD / "mueller7.dict.dz"
 MAX_MEANINGS, MAX_SYNONYMS, MAX_WORDS, MAX_LENGTH = 4, 3, 3, 48
+EVERYDAY, SPECIAL, OBSOLETE = range(3)
+FUNCTION_WORD_COUNT, VERB_WEIGHT = 5, 0.7
 HEADWORD = re.compile(r"[a-z][a-z' -]*[a-z]|[ai]")
 
 MUELLER_PARTS = {"n": "n", "v": "v", "a": "adj", "adv": "adv", "prep": "prep", "pron": "pron", "cj": "conj",
@@ -17,7 +21,13 @@ MUELLER_PART = re.compile(rf"_({'|'.join(MUELLER_PARTS)})\.\s*(?:\[[^]]*\]\s*)?"
                           r"(?:\((?:_pl\. )?([a-z](?:[a-z, -]|_\w+\.|\[[^]]*\])*)\))?")
 UNMARKED_PLURALS = {"sheep": "sheep", "deer": "deer", "aircraft": "aircraft", "series": "series"}
 MUELLER_SECTION = re.compile(r"^ +(_[IVX]+\b|\d+\.(?= )|\d+\))", re.M)
+MUELLER_LABELS = re.compile(r"(_\S+ ?)*")
 MUELLER_OBSOLETE = re.compile(r"_(уст|редк|диал|груб|жарг|шотл)\.")
+MUELLER_SPECIAL = re.compile(r"_(тех|мор|ист|поэт|горн|геол|полигр|стр|текст|метал|охот|геральд|карт|бирж|ж-д|с-х)\.")
+MUELLER_SAME = re.compile(r"\s*(?:\[[^]]*\]\s*)?(?:_\S+\s+)*(?:=|_сокр\.(?: _разг\.)? от) ([a-z-]+)\s*")
+MUELLER_ABBREVIATIONS = [(r"\b(ко[гм][оу]?|кем|че[гм][оу]?|что|как\w+|ч[ье]\w+|где|куда)-? ?л\.", r"\1-либо"),
+                         (r",? и (т\. ?[пд]|пр)\.", "")]
+PHRASE_TAIL = re.compile(r"(во?|на|со?|к|о|по|за|из|от|для|у|а|и|но|или) .*|\w+(-либо|[ое]м|ми|ов|х|у|ю)")
 MUELLER_SOUNDS = [("↗", "ˈ"), ("↘", "ˌ"), ("ɘ:", "ɔː"), ("ɘɪ", "ɔɪ"), ("ɘ", "ɒ"), ("ɜ", "ə"), ("ə:", "ɜː"), ("ɛ", "e"),
                   ("ʊ:", "uː"), (":", "ː")]
 
@@ -28,7 +38,7 @@ class Block:
     part: str
     meanings: list = field(default_factory=list)
     irregular: list = field(default_factory=list)
-    weight: int = 0
+    british: str = ""
 
 
 @dataclass
@@ -46,7 +56,7 @@ class Entry:
 def _articles(path):
     """Each unindented line with the indented ones under it. Mueller's wrapped lines may be unindented too."""
     text = gzip.decompress(path.read_bytes()).decode()
-    parts = re.split(r"^([A-Za-z][A-Za-z' .-]*)\n(?=   [\[_=1])", text, flags=re.M)
+    parts = re.split(r"^([A-Za-z][A-Za-z' .-]*)\n(?=   [\[_=1(\n])", text, flags=re.M)
     return zip(parts[1::2], parts[2::2])
 
 
@@ -58,19 +68,29 @@ def _without_brackets(text):
 
 
 def _synonyms(section):
-    """The Russian words that open a meaning, up to its first English example."""
-    found = []
-    for clause in re.sub(r"_\S+", "", _without_brackets(section)).split(";"):
-        clause = clause.strip()
-        if not re.fullmatch(r"[А-яЁё][А-яЁё ,!-]*", clause.replace("-л.", "-либо")):
+    """The Russian words that open a meaning, up to its first English example, or failing them its explanation."""
+    text = re.sub(r"_\S+", "", _without_brackets(section))
+    for pattern, replacement in MUELLER_ABBREVIATIONS:
+        text = re.sub(pattern, replacement, text)
+    found, explanations = [], []
+    for clause in text.split(";"):
+        clause = " ".join(clause.split()).replace(" ,", ",")
+        if not re.fullmatch(r"[А-яЁё][А-яЁё ,!?-]*", clause):
             break
-        texts = [text.strip(" !").replace("-л.", "-либо") for text in clause.split(",")]
+        texts = [text.strip(" !?") for text in clause.split(",")]
         # After a comma comes either a synonym or the rest of a definition, which cannot be cut there.
-        if all(len(text.split()) <= MAX_WORDS for text in texts) and not re.search(r", (котор|\w+(щ|вш)\w+ )", clause):
-            found += filter(None, texts)
-        elif not found and len(clause) <= MAX_LENGTH:
-            found.append(clause)
-    return found[:MAX_SYNONYMS]
+        if re.search(r", (котор|кто |где |что |\w+(щ|вш)\w+ )", clause):
+            explanations.append(clause)
+        elif all(map(_is_short, texts)):
+            found += (text for text in texts if text and (text == texts[0] or not _continues(texts[0], text)))
+        elif " " not in texts[0] and not re.search("(ый|ий|ой|ая|ое|ые)$", texts[0]):
+            found.append(texts[0])
+        else:
+            explanations.append(clause)
+    # Only a verb or an adjective shows by its ending that it can stand first, ahead of a longer phrase.
+    if found and found[0].count(" ") > 1:
+        found.sort(key=lambda text: not re.fullmatch(r"\w+(ть|ться|ый|ий)", text))
+    return found[:MAX_SYNONYMS] or [text.rstrip("!?") for text in explanations[:1] if len(text) <= MAX_LENGTH]
 
 
 def _irregular_forms(word, part, text):
@@ -88,48 +108,111 @@ def _irregular_forms(word, part, text):
     return forms
 
 
-def _mueller_entry(word, article):
-    blocks, obsolete = [], None
-    for section in MUELLER_SECTION.split(article)[::2]:
-        if part := MUELLER_PART.search(section[:80]):
-            name = MUELLER_PARTS[part[1]]
-            blocks.append(Block(name, irregular=_irregular_forms(word, name, part[2] or "")))
-        if not blocks:
-            continue
-        block = blocks[-1]
-        block.weight += len(section)
-        synonyms = [text for text in _synonyms(section) if not any(text in meaning for meaning in block.meanings)]
-        if synonyms and MUELLER_OBSOLETE.search(section.split(";")[0]):
-            obsolete = obsolete or Block(block.part, [synonyms])
-        elif synonyms and len(block.meanings) < MAX_MEANINGS:
-            block.meanings.append(synonyms)
-    # Homonyms come in no useful order, but the common one has the longest article.
-    best = {}
-    for block in sorted(blocks, key=lambda block: -block.weight):
-        if block.meanings:
-            best.setdefault(block.part, block)
-    sounds = re.search(r"\[([^],]+)", article)
+def _continues(first, text):
+    """Whether the text is the rest of the first phrase and no synonym, as in "состязание в беге, в скорости"."""
+    return " " in first and PHRASE_TAIL.fullmatch(text)
+
+
+def _is_short(text):
+    return len(text.split()) <= MAX_WORDS
+
+
+def _sounds(section):
+    sounds = re.match(r"\s*(?:_\S+ )?\[([^],]+)", section)
     british = sounds[1] if sounds else ""
     for old, new in MUELLER_SOUNDS:
         british = british.replace(old, new)
-    return Entry(list(best.values()) or ([obsolete] if obsolete else []), british)
+    return british
+
+
+@dataclass
+class _Homonym:
+    """One run of an article: a word as one part of speech, with its meanings ranked by how everyday they are."""
+    part: str
+    irregular: list
+    british: str
+    ranked: list = field(default_factory=list)
+    length: int = 0
+
+    def add(self, section, heading):
+        self.length += len(section)
+        synonyms = [text for text in _synonyms(section) if not any(text in meaning for _, meaning in self.ranked)]
+        if synonyms:
+            labels = heading + MUELLER_LABELS.match(_without_brackets(section))[0]
+            rank = (OBSOLETE if MUELLER_OBSOLETE.search(labels) else
+                    SPECIAL if MUELLER_SPECIAL.search(labels) else EVERYDAY)
+            self.ranked.append((rank, synonyms))
+
+    @property
+    def rank(self):
+        return min(rank for rank, _ in self.ranked)
+
+    def block(self):
+        kept = [meaning for rank, meaning in self.ranked if rank != OBSOLETE] or [self.ranked[0][1]]
+        return Block(self.part, kept[:MAX_MEANINGS], self.irregular, self.british)
+
+
+def _homonyms(word, article, likely_part):
+    """The article's own homonyms, and the word that it opens by calling itself another spelling of, if any."""
+    homonyms, british, heading = [], "", ""
+    sections = MUELLER_SECTION.split(article)[::2]
+    if likely_part and not MUELLER_PART.search(article) and " от " not in sections[0]:
+        homonyms.append(_Homonym(likely_part, [], _sounds(article)))
+    for section in sections:
+        british = _sounds(section) or british
+        if part := MUELLER_PART.search(section[:80]):
+            name = MUELLER_PARTS[part[1]]
+            homonyms.append(_Homonym(name, _irregular_forms(word, name, part[2] or ""), british))
+            heading = "" if _synonyms(section) else _without_brackets(section)
+        if homonyms:
+            homonyms[-1].add(section, heading)
+    same = MUELLER_SAME.fullmatch(next(filter(str.strip, sections), ""))
+    return [homonym for homonym in homonyms if homonym.ranked], same and same[1]
+
+
+def _mueller_entry(word, homonyms, english):
+    """Keeps one homonym of each part of speech, the part in which the word is most often met first."""
+    def order(homonym):
+        # WordNet has no prepositions, pronouns and the like, which are common wherever they exist.
+        count = english.count(word, homonym.part) if homonym.part in usage.INDEXES else FUNCTION_WORD_COUNT
+        # A learner expects the noun where it is nearly as common as the verb.
+        count *= VERB_WEIGHT if homonym.part == "v" else 1
+        # Homonyms come in no useful order, but the common one has the longest article.
+        return homonym.rank == OBSOLETE, -count, homonym.rank, -homonym.length
+
+    ordered = sorted(homonyms, key=order)
+    best = {}
+    for homonym in ordered:
+        if not best or homonym.rank != OBSOLETE:
+            best.setdefault(homonym.part, homonym)
+    return Entry([homonym.block() for homonym in best.values()], ordered[0].british if ordered else "")
 
 
 def read_mueller():
-    """Entries by lower-case word. One that only points to another word has a transcription and no blocks."""
-    entries, spellings, uses = {}, {}, Counter()
+    """Entries by lower-case word. One that only points to a form of another has a transcription and no blocks."""
+    english, articles, uses = usage.Usage(), {}, Counter()
+    # Many compounds have lost their space in the source ("furseal").
+    compounds = {word.replace(" ", ""): word for word in sorted(english.words) if " " in word}
     for head, article in _articles(MUELLER):
         uses.update(set(re.findall(r"\b[a-z]+\b", re.sub(r"\[[^]]*\]", "", article))))
         word = head.lower()
-        if HEADWORD.fullmatch(word) and (head == word or word not in entries):
-            entries[word] = _mueller_entry(word, article)
-            if same := re.search(r"= ([a-z]+)\s*$", article):
-                spellings[word] = same[1]
-    for word, other in spellings.items():
-        if other in entries and not entries[word].blocks:
-            entries[word].blocks = entries[other].blocks
-    for word, entry in entries.items():
+        if HEADWORD.fullmatch(word) and (head == word or word not in articles):
+            articles[word] = article
+    parsed = {word: _homonyms(word, article, english.likeliest_part(word)) for word, article in articles.items()}
+    entries = {}
+    for word, (homonyms, same) in parsed.items():
+        if same in parsed:
+            borrowed = parsed[same][0]
+            parts = {homonym.part for homonym in borrowed}
+            homonyms = borrowed + [homonym for homonym in homonyms if homonym.part not in parts]
+        entry = _mueller_entry(word, homonyms, english)
         entry.uses = uses[word]
+        if same or not entry.british:
+            entry.british = _sounds(re.sub(r"^[^[]*", "", articles[word]))
+        if word not in english.words and word in compounds and entry.blocks and entry.blocks[0].part == "n":
+            entries.setdefault(compounds[word], entry)
+        else:
+            entries[word] = entry
     return entries
 
 

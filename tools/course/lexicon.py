@@ -1,4 +1,4 @@
-"""Makes lexicon.db, the service's word cards: the course's glossary over Mueller's dictionary."""
+"""Makes lexicon.db, the service's word cards: the course's glossary and our corrections over Mueller's dictionary."""
 
 import json
 import re
@@ -9,11 +9,13 @@ import cache
 import dictionaries
 import grammar
 import speech
+import usage
 from dictionaries import Block, Entry
 from lessons import COURSE, content_lines, split_list
 
 GLOSSARY = COURSE / "glossary.txt"
-MAIN_MEANINGS = COURSE / "main_meanings.txt"
+CORRECTIONS = COURSE / "corrections.txt"
+NO_ARTICLE = "-"
 PARTS = {
     "n": ("noun", "существительное"), "v": ("verb", "глагол"), "adj": ("adjective", "прилагательное"),
     "adv": ("adverb", "наречие"), "prep": ("preposition", "предлог"), "pron": ("pronoun", "местоимение"),
@@ -34,33 +36,26 @@ SCHEMA = """
 MAIN_VOICE, MAIN_SPEAKER, MAIN_PITCH, WORD_STRETCH = "slt", "slt_US", 172, 1.1
 
 
-def read_glossary():
+def _read_entries(path):
     entries = {}
-    for line in content_lines(GLOSSARY):
+    for line in content_lines(path):
         word, article = line.split(": ", 1)
-        blocks = (re.fullmatch(r"(\w+) (?:\(([a-z -]+)\) )?(.+)", block) for block in split_list(article, "|"))
+        if word in entries:
+            raise ValueError(f"{path.name} has '{word}' twice")
+        blocks = (re.fullmatch(r"(\w+) (?:\(([a-z -]+)\) )?(.+)", block)
+                  for block in split_list(article, "|") if block != NO_ARTICLE)
         entries[word] = Entry([Block(block[1], [split_list(meaning) for meaning in split_list(block[3], ";")],
                                      (block[2] or "").split()) for block in blocks])
     return entries
 
 
-def _put_first(entry, part, translation):
-    block = next((block for block in entry.blocks if block.part == part), Block(part))
-    others = ([text for text in meaning if text != translation] for meaning in block.meanings)
-    first = Block(part, [[translation], *filter(None, others)], block.irregular)
-    entry.blocks = [first, *(other for other in entry.blocks if other is not block)]
-
-
-def _apply_main_meanings(entries):
-    for line in content_lines(MAIN_MEANINGS):
-        part, items = line.split(": ", 1)
-        for item in split_list(items, ";"):
-            word, _, translation = item.partition(" ")
-            entry = entries.setdefault(word, Entry([]))
-            if part == "-":
-                entry.blocks = []
-            else:
-                _put_first(entry, part, translation)
+def _corrected(correction, entry):
+    """Our meanings replace Mueller's, whose article still gives the irregular forms and the transcription."""
+    irregular = {block.part: block.irregular for block in entry.blocks}
+    sounds = {block.part: block.british for block in entry.blocks}
+    british = sounds.get(correction.blocks[0].part) if correction.blocks else ""
+    return Entry([Block(block.part, block.meanings, block.irregular or irregular.get(block.part, []))
+                  for block in correction.blocks], british or entry.british, entry.uses)
 
 
 def _card(word, entry, mueller):
@@ -93,8 +88,9 @@ def _add(db, entries, in_course, mueller):
 
 
 def _make(folder):
-    glossary, mueller = read_glossary(), dictionaries.read_mueller()
-    _apply_main_meanings(mueller)
+    glossary, mueller = _read_entries(GLOSSARY), dictionaries.read_mueller()
+    for word, correction in _read_entries(CORRECTIONS).items():
+        mueller[word] = _corrected(correction, mueller.get(word, Entry([])))
     with closing(sqlite3.connect(folder / "lexicon.db")) as db, db:
         db.executescript(SCHEMA)
         _add(db, glossary, True, mueller)
@@ -106,14 +102,14 @@ def _make(folder):
 
 def build():
     """Returns the path of the database."""
-    inputs = [GLOSSARY, MAIN_MEANINGS, dictionaries.MUELLER,
-              *cache.sources("lexicon", "dictionaries", "grammar", "speech")]
+    inputs = [GLOSSARY, CORRECTIONS, dictionaries.MUELLER, *usage.FILES,
+              *cache.sources("lexicon", "dictionaries", "usage", "grammar", "speech")]
     return cache.cached("lexicon", inputs, _make) / "lexicon.db"
 
 
 def record_words(initial):
     """Returns a folder with the main speaker's recording of each glossary word that starts with that letter."""
-    words = [word for word in read_glossary() if word.startswith(initial)]
+    words = [word for word in _read_entries(GLOSSARY) if word.startswith(initial)]
 
     def make(folder):
         for word in words:
