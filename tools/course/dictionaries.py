@@ -101,7 +101,7 @@ def _irregular_forms(word, part, text):
     # Of "hid, hidden" the second is the participle in use.
     text = re.sub(r" - \w+, (\w+n)\b", r" - \1", text)
     forms = [form for variants in text.split(" - ") if (form := variants.split(",")[0].strip()).isalpha()]
-    if part == "n" and forms and len(forms[0]) < len(word) - 1:
+    if part == "n" and forms and len(forms[0]) < len(word) and forms[0][:2] != word[:2]:
         # Only the ending is given: "oes" for "potato".
         stem, letter, _ = word.rpartition(forms[0][0])
         return [stem + forms[0]] if letter else []
