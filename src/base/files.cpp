@@ -13,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Engine::start removes the files of this name that a kill has left.
 constexpr std::string_view kTemporaryPrefix = ".writing-";
 
 bool writeAll(int file, std::string_view content) {

@@ -1,5 +1,6 @@
 #include "engine/platform/engine.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "base/clock.h"
@@ -22,6 +23,16 @@ auto& application = *new std::unique_ptr<Application>;
 std::optional<double> lastTick;
 bool inBackground = false;
 
+// A kill in the middle of files::write leaves its temporary file behind.
+void removeUnfinishedWrites(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != fs::end(entry); entry.increment(error)) {
+        if (entry->path().filename().native().starts_with(".writing-")) files::remove(entry->path());
+    }
+}
+
 }  // namespace
 
 void addNatives() {
@@ -32,6 +43,7 @@ void addNatives() {
 bool start(std::unique_ptr<Application> newApplication, const Config& config) {
     UiQueue::claimThread();
     if (!files::createDirectories(config.writableFolder)) return false;
+    removeUnfinishedWrites(config.writableFolder);
     Paths::setFolders(config.resourceFolder, config.writableFolder);
     KeyValues::reload();
     Stage::setVisibleSize(config.visibleSize);
