@@ -28,12 +28,12 @@ Messages loadQueue(const std::string& file) {
     return messages;
 }
 
-void saveQueue(const std::string& file, const Messages& messages) {
+bool saveQueue(const std::string& file, const Messages& messages) {
     JsonValue array = JsonValue::array();
     for (const auto& [url, email, text, data] : messages) {
         array.push(JsonValue::object({{"url", url}, {"email", email}, {"text", text}, {"data", data}}));
     }
-    messages.empty() ? files::remove(file) : files::write(file, array.toString());
+    return messages.empty() ? files::remove(file) : files::write(file, array.toString());
 }
 
 // The file is read anew, since a message may have been added during the upload.
@@ -58,7 +58,8 @@ void sendFeedback(const FeedbackMessage& message) {
     if (ConnectionStatusHelper::isInternetConnected()) return NetworkRequest::postFile(message, "", true);
     Messages messages = loadQueue(queueFile());
     messages.push_back(message);
-    saveQueue(queueFile(), messages);
+    // With a full disk the learner must not think it kept: it either gets through after all, or fails aloud.
+    if (!saveQueue(queueFile(), messages)) NetworkRequest::postFile(message, "", true);
 }
 
 void sendUnsendedFeedback() {
