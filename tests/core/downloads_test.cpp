@@ -7,19 +7,13 @@
 #include "core/downloads/http_request_progress.h"
 #include "engine/actions/ui_thread.h"
 #include "support/core_test.h"
+#include "support/ranged_reply.h"
 
 namespace zorvic {
 namespace {
 
 using testing::ElementsAre;
 using Reply = LoopbackServer::Reply;
-
-// No stretch of it repeats, so bytes in the wrong place show.
-std::string numbersUpTo(int last) {
-    std::string text;
-    for (int number = 0; number <= last; ++number) text += std::to_string(number) + " ";
-    return text;
-}
 
 class DownloadThreads : public CoreTest {
 protected:
@@ -34,13 +28,9 @@ protected:
     void TearDown() override { cancelDownloads(); }
 
     static Reply serve(const LoopbackServer::Request& request) {
-        const std::string range = request.header("range");
-        if (range.empty()) return {content, 200, {}, cutNext.exchange(false)};
-        const size_t from = std::stoul(range.substr(range.find('=') + 1));
-        const std::string size = std::to_string(content.size());
-        if (from >= content.size()) return {"", 416, {{"Content-Range", "bytes */" + size}}};
-        const std::string span = std::to_string(from) + "-" + std::to_string(content.size() - 1);
-        return {content.substr(from), 206, {{"Content-Range", "bytes " + span + "/" + size}}};
+        Reply reply = rangedReply(request, content);
+        reply.cutShort = reply.status == 200 && cutNext.exchange(false);
+        return reply;
     }
 
     // The name is both the path on the server and the target's name.
