@@ -43,6 +43,8 @@ bool VideoPreviewsWidget::init(Size size, const WordFullInfo& card, float width)
     if (card.videos.empty()) return true;
     addScreen(size);
     addButtons();
+    _postersAwaited = std::ranges::count_if(card.videos, [](const auto& piece) { return !piece.posterUrl.empty(); });
+    _loader->setVisible(_postersAwaited > 0);
     std::vector<Node*> dots;
     for (const auto& piece : card.videos) {
         dots.push_back(createDot());
@@ -90,9 +92,8 @@ void VideoPreviewsWidget::addButtons() {
 
 Node* VideoPreviewsWidget::addPoster(const std::string& url) {
     const auto onLoaded = [this](SpriteUrl* poster) {
-        if (!poster->isLoaded()) return;
-        stretchTo(poster, _screen->getContentSize());
-        _screen->removeChild(std::exchange(_loader, {}));
+        if (poster->isLoaded()) stretchTo(poster, _screen->getContentSize());
+        if (--_postersAwaited == 0 || poster->isLoaded()) _screen->removeChild(std::exchange(_loader, {}));
     };
     SpriteUrl* poster = SpriteUrl::create(url, guarded(this, onLoaded), "");
     if (poster) pin(_screen, poster)->setLocalZOrder(kPosterZ);

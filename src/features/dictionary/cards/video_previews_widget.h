@@ -43,7 +43,9 @@ private:
     size_t _currentPage = 0;
     Layout* _screen = nullptr;
     VideoPlayer* _player = nullptr;
+    // It spins until a poster has come or the last has failed.
     Weak<Node> _loader;
+    int _postersAwaited = 0;
     Widget* _playButton = nullptr;
     Widget* _nextButton = nullptr;
     Widget* _previousButton = nullptr;
