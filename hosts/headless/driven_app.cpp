@@ -139,6 +139,8 @@ DrivenApp::Handlers DrivenApp::makeHandlers() {
         {"social", [this](Command& command) { _side.cancelSocialSignIn(command.take() == "cancel"); }},
 
         {"tap", [this](Command& command) { tap(command); }},
+        {"press", [this](Command& command) { TouchDispatcher::began(takePoint(command)); }},
+        {"lift", [this](Command& command) { TouchDispatcher::ended(takePoint(command)); }},
         {"drag", dragging(false)},
         {"fling", dragging(true)},
         {"reveal", [this](Command& command) { reveal(command.takeText()); }},

@@ -10,7 +10,7 @@ namespace {
 using Lines = RandomLearner::Lines;
 
 // Each stretch has a fresh device and service, which keeps the script of a failure short.
-constexpr int kEventsInStretch = 500;
+constexpr int kEventsInStretch = 1000;
 constexpr int kEventsBetweenCalms = 100;
 // Drawing in software would otherwise be most of the monkey's time.
 constexpr int kDrawsEvery = 32;

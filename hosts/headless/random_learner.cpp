@@ -26,9 +26,10 @@ const Lines kLinks = {"type=vp&id=1007",
                       "type=unknown",
                       "https://example.com/?af_dp="};
 const Lines kFaults = {"error", "not_found", "not_json", "wrong_types", "hold", "hold", "stall", "cut_short"};
-const Lines kPathFamilies = {"/media/*", "/api2/*"};
+const Lines kPathFamilies = {"/media/*", "/api/*", "/api2/*", "/*"};
 // Holding the connectivity probe would only block the app for real seconds, and `offline` covers its failure.
-constexpr const char* kProbePath = "/api/server.php";
+const std::string kProbePath = "/api/server.php";
+constexpr int kEventsUntilHealed = 10;
 
 template <class Items>
 auto anyOf(const Items& items) {
@@ -59,6 +60,17 @@ std::string gesture(const std::string& kind, const std::string& from, Json surve
     return kind + " " + from + " " + anywhere(survey);
 }
 
+// The finger rests on a widget while something else happens to the screen.
+Lines interruptedTouch(Json survey) {
+    const std::string point = target(survey);
+    const Lines interruptions = {"back", "rotate", "heal", "offline", "wait 1.5", "link " + anyOf(kLinks)};
+    return {"press " + point, anyOf(interruptions), "lift " + point};
+}
+
+Lines spoilFamily(const std::string& kind, const std::string& family) {
+    return {"fault " + kind + " " + family, "fault none " + kProbePath};
+}
+
 }  // namespace
 
 const Lines RandomLearner::kCalm = {"heal", "online", "wait 3", "expect input", "expect no loader"};
@@ -66,14 +78,19 @@ const Lines RandomLearner::kCalm = {"heal", "online", "wait 3", "expect input", 
 Lines RandomLearner::nextEvent(Rig& rig) {
     const Json survey = rig.survey();
     if (survey["alert"].size() > 0 && !oneIn(4)) return {"try tap \"" + anyOf(survey["alert"].strings()) + "\""};
-    if (survey["loading"].asBool() && oneIn(8)) return kCalm;
+    if (_isSpoilt && oneIn(kEventsUntilHealed)) {
+        _isSpoilt = false;
+        return oneIn(2) ? Lines{"heal"} : Lines{"heal " + anyOf(kPathFamilies), "wait 0.2", "heal"};
+    }
+    if (survey["loading"].asBool() && oneIn(kEventsUntilHealed)) return kCalm;
     if (survey["typing"].asBool() && oneIn(2)) {
         return {oneIn(2) ? "try type \"" + anyOf(kTexts) + "\"" : anyOf(Lines{"enter", "erase 3"})};
     }
     int roll = Random::below(1000);
     const auto chance = [&roll](int perThousand) { return (roll -= perThousand) < 0; };
     if (chance(300)) return {"try tap " + target(survey), "wait 0.6"};
-    if (chance(300)) return {"try tap " + target(survey)};
+    if (chance(270)) return {"try tap " + target(survey)};
+    if (chance(20)) return interruptedTouch(survey);
     if (chance(30)) return {"try tap " + anywhere(survey)};
     if (chance(45)) return {gesture("drag", target(survey), survey)};
     if (chance(40)) return {gesture("fling", anywhere(survey), survey)};
@@ -89,8 +106,14 @@ Lines RandomLearner::nextEvent(Rig& rig) {
     if (chance(8)) return {"background", "wait 0.5", "foreground"};
     if (chance(3)) return {"kill"};
     if (chance(8)) return {formatText("truncate %d", Random::next())};
-    if (chance(15)) return {"heal"};
-    return spoilReplies(rig);
+    if (chance(5)) return {"heal"};
+    if (chance(25)) {
+        // Above all a slow network, whose replies come when the learner has moved on. A family is spoilt until it is
+        // healed, since it is chance which of its parallel requests comes first.
+        _isSpoilt = true;
+        return oneIn(2) ? spoilFamily("hold", "/*") : spoilFamily(anyOf(kFaults), anyOf(kPathFamilies));
+    }
+    return spoilKnownPath(rig);
 }
 
 Lines RandomLearner::goSomewhere() {
@@ -105,15 +128,14 @@ Lines RandomLearner::goSomewhere() {
     return {"try open " + place};
 }
 
-Lines RandomLearner::spoilReplies(Rig& rig) {
+Lines RandomLearner::spoilKnownPath(Rig& rig) {
     for (std::string& path : rig.takeRequestedPaths()) {
         if (path.starts_with("/api") && path != kProbePath) _paths.insert(std::move(path));
     }
-    const std::string fault = "fault " + anyOf(kFaults) + " ";
-    // Which of a family's parallel requests comes first is chance, so a family is spoilt until it is healed.
-    if (_paths.empty() || oneIn(8)) return {fault + anyOf(kPathFamilies)};
+    if (_paths.empty()) return {};
     const std::string path = anyOf(Lines(_paths.begin(), _paths.end()));
-    return {fault + path + formatText(" %d", Random::between(1, 3))};
+    const std::string kind = anyOf(kFaults);
+    return {formatText("fault %s %s %d", kind.c_str(), path.c_str(), Random::between(1, 3))};
 }
 
 }  // namespace zorvic

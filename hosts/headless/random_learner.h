@@ -21,10 +21,11 @@ public:
     Lines goSomewhere();
 
 private:
-    Lines spoilReplies(Rig& rig);
+    Lines spoilKnownPath(Rig& rig);
 
     Lines _placesLeft;
     std::set<std::string> _paths;
+    bool _isSpoilt = false;
 };
 
 }  // namespace zorvic

@@ -111,7 +111,7 @@ void TestBench::addFault(const Call& call) {
     static const std::map<std::string, FaultKind> kKinds = {
         {"error", FaultKind::Error},        {"not_json", FaultKind::NotJson}, {"wrong_types", FaultKind::WrongTypes},
         {"hold", FaultKind::Hold},          {"stall", FaultKind::Stall},      {"cut_short", FaultKind::CutShort},
-        {"not_found", FaultKind::NotFound},
+        {"not_found", FaultKind::NotFound}, {"none", FaultKind::None},
     };
     const auto kind = kKinds.find(call.text("kind"));
     if (kind == kKinds.end()) throw Refusal{kBadRequest, "no such kind of fault"};

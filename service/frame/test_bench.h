@@ -20,7 +20,7 @@ public:
     void close();
 
 private:
-    enum class FaultKind { Error, NotFound, NotJson, WrongTypes, Hold, Stall, CutShort };
+    enum class FaultKind { None, Error, NotFound, NotJson, WrongTypes, Hold, Stall, CutShort };
     struct Fault {
         std::string pattern;
         FaultKind kind;
