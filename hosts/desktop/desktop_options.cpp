@@ -41,6 +41,7 @@ Opens Zorvic English in a window, with the local service behind it.
 The mouse is the finger and the wheel scrolls. Minimising sends the app to the background.
 
   Escape           back
+  Tab              the next field
   Ctrl+V           paste
   F2               rotate, on the screens that allow it
   F3               go offline, and online again

@@ -1,14 +1,20 @@
 #include "hosts/desktop/desktop_side.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
 #include "base/clock.h"
+#include "base/url.h"
+#include "core/localization/tr.h"
 #include "core/platform/java_classes.h"
 #include "engine/input/touch_dispatcher.h"
+#include "engine/platform/device.h"
 #include "engine/scene/stage.h"
 #include "hosts/common/subprocess.h"
 #include "hosts/desktop/alert_view.h"
@@ -22,6 +28,11 @@ DesktopSide::DesktopSide(DeviceProfile device, Window& window) : JavaSide(std::m
     on(Java::kActivity, "enableSleep", SDL_EnableScreenSaver);
     on(Java::kActivity, "disableSleep", SDL_DisableScreenSaver);
     on(Java::kClipboard, "copyText", [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    on(Java::kOpenApp, "openApp", [this](const std::string& link) {
+        if (isWebUrl(link)) return openInBrowser(link);
+        Device::showMessageBox(tr("desktop_needs_phone"), "");
+        return false;
+    });
 
     on(Java::kPhoneNumber, "isValid", PhoneNumbers::isValid);
     on(Java::kPhoneNumber, "getNumber", PhoneNumbers::getNumber);
@@ -34,9 +45,14 @@ std::unique_ptr<MediaPlayer> DesktopSide::createPlayer(bool video) {
 }
 
 bool DesktopSide::openInBrowser(const std::string& url) {
-    const auto opener = startProcess({"xdg-open", url});
+    // Its complaints are many, and quote the address, which may hold the autologin key.
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const auto opener = startProcess({"xdg-open", url}, nowhere, STDERR_FILENO);
+    close(nowhere);
     // It may live as long as the browser, so it is not work that closing the window waits for.
-    if (opener) std::thread(finishProcess, *opener).detach();
+    std::thread([opener, shown = urlForLog(url)] {
+        if (!opener || !finishProcess(*opener)) std::fprintf(stderr, "No browser could open %s\n", shown.c_str());
+    }).detach();
     return opener.has_value();
 }
 

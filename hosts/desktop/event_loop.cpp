@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "base/clock.h"
 #include "engine/actions/ui_thread.h"
@@ -10,8 +12,11 @@
 #include "engine/platform/engine.h"
 #include "engine/render/display.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/edit_box.h"
 #include "engine/widgets/scroll_view.h"
 #include "hosts/desktop/mpv_player.h"
+#include "ui/navigation/scene_manager.h"
+#include "ui/navigation/zorvic_english_base_scene.h"
 
 namespace zorvic {
 namespace {
@@ -36,6 +41,31 @@ std::string clipboardText() {
 // With a Cyrillic layout no key is a Latin letter, and the key's place counts.
 bool isLetterKey(const SDL_Keysym& key, SDL_Keycode letter, SDL_Scancode place) {
     return key.sym == letter || (key.sym > SDLK_DELETE && key.scancode == place);
+}
+
+void collectFields(Node* node, std::vector<EditBox*>& fields) {
+    if (!node->isVisible()) return;
+    if (auto* field = dynamic_cast<EditBox*>(node)) fields.push_back(field);
+    for (const auto& child : node->getChildren()) collectFields(child, fields);
+}
+
+// Among the fields of the screen or sheet that is being typed in.
+void openNextField(bool backwards) {
+    const auto screens = SceneManager::getScreensAndSheets();
+    if (screens.empty()) return;
+    std::vector<EditBox*> fields;
+    collectFields(screens.back(), fields);
+    if (backwards) std::ranges::reverse(fields);
+    const auto open = std::ranges::find(fields, EditBox::editing());
+    if (open != fields.end()) fields[(open - fields.begin() + 1) % fields.size()]->openKeyboard();
+}
+
+// On a phone, reading the confirmation letter sends the app to the background, and it looks again on its return. A
+// window only loses the focus, which must not interrupt any other screen.
+void returnFromLetter() {
+    if (SceneManager::getCurrScene() != SceneType::EmailConfirm) return;
+    Engine::enterBackground();
+    Engine::enterForeground();
 }
 
 }  // namespace
@@ -106,6 +136,8 @@ void EventLoop::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
             return Engine::enterForeground();
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return returnFromLetter();
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // A tiling window manager, or a screen of another density, has the last word on the size.
             if (_window.pixelSize() != Stage::visibleSize()) _side.resize(_window.pixelSize());
@@ -147,6 +179,8 @@ bool EventLoop::handleShortcut(const SDL_Keysym& key) {
     const bool shift = key.mod & KMOD_SHIFT;
     if (key.sym == SDLK_ESCAPE) {
         goBack();
+    } else if (key.sym == SDLK_TAB && !_side.alert()) {
+        openNextField(shift);
     } else if (key.sym == SDLK_F2) {
         _side.rotate();
     } else if (key.sym == SDLK_F3) {
