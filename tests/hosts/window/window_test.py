@@ -1,7 +1,9 @@
 """The real window under Xvfb."""
+import itertools
 import socket
 import subprocess
 import unittest
+from urllib.request import ProxyHandler, build_opener
 
 from screen import PATIENCE, PROGRAMS, Look, ScreenTest
 
@@ -48,7 +50,7 @@ class SignIn(ScreenTest):
         self.until_shown(form, "#submit")
         self.until("the caret", lambda: self.click(*form.centre("#email")) or self.has_caret(form, "#email"))
         self.type("demo@example.com")
-        self.click(*form.centre("#password"))
+        self.key("Tab")
         self.type("demo")
         self.click(*form.centre("#submit"))
         self.until_shown(feed, "A Cup of Coffee")
@@ -60,6 +62,33 @@ class SignIn(ScreenTest):
         self.start("--size", SIZE)
         self.until("the service's word on who is signed in", lambda: "identifyExponeaCustomer 101" in events.read_text())
         self.until_shown(feed, "A Cup of Coffee")
+        self.quit()
+
+    def test_coming_back_from_the_letter_lets_a_new_user_in(self):
+        form = Look(SIZE, "open LoginNewProfile")
+        waiting = Look(SIZE, "open EmailConfirm")
+        feed = Look(SIZE, "signin new@example.com", "wait")
+        self.start("--size", SIZE)
+        self.press_button(Look(SIZE, "open LoginSlides"), "Начать заниматься")
+        self.press_button(Look(SIZE, "open LoginStart"), "Зарегистрироваться")
+        self.until_shown(form, "#submit")
+        self.until("the caret", lambda: self.click(*form.centre("#email")) or self.has_caret(form, "#email"))
+        self.type("me@example.com")
+        self.click(*form.centre("#submit"))
+        self.until_shown(waiting, "Отправить письмо ещё раз")
+
+        letter = next(line for line in self.lines() if line.startswith("Letter to me@example.com"))
+        build_opener(ProxyHandler({})).open(letter.split()[-1], timeout=PATIENCE).close()
+        # SDL overlooks a brief loss of the focus, so the window is left for longer each time.
+        root = self.xdotool("search", "--maxdepth", 0, "--name", "")
+        absences = (0.1 * 2 ** attempt for attempt in itertools.count())
+
+        def come_back():
+            seconds = next(absences)
+            self.xdotool("windowfocus", root, "sleep", seconds, "windowfocus", self.window, "sleep", seconds)
+            return self.shows(feed, "A Cup of Coffee")
+
+        self.until("the feed", come_back)
         self.quit()
 
     def has_caret(self, form, field):
