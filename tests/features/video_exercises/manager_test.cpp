@@ -177,7 +177,8 @@ TEST_F(VideoManagerThreads, ThePhraseListTakesTheFirstPhrasesWithTheirExpression
     ViriruvuruzInfo exercise;
     exercise.id = 5;
     exercise.phrases.resize(4);
-    exercise.phrases[1].words = {{false, false, "", "He", "", 0}, {true, false, "wake up", "woke up", "проснулся", 0}};
+    exercise.phrases[1].words = {{false, false, "", "He", "", 0},
+                                 {true, false, "wake up", "“woke up,”", "проснулся", 0}};
     for (const auto& [count, shown] : {std::pair{-1, 4}, {12, 4}, {2, 2}, {0, 0}, {-5, 0}}) {
         EXPECT_THAT(ExerciseMaterial::phraseRecords(exercise, count), SizeIs(shown));
     }
@@ -186,6 +187,7 @@ TEST_F(VideoManagerThreads, ThePhraseListTakesTheFirstPhrasesWithTheirExpression
     EXPECT_EQ(std::pair(second.phrase_number, second.phrases_count), std::pair(2, 4));
     EXPECT_THAT(second.words, SizeIs(2));
     ASSERT_THAT(second.expressions, SizeIs(1));
+    EXPECT_EQ(second.expressions[0].word, "woke up");
     EXPECT_EQ(second.expressions[0].baseWord, "wake up");
     EXPECT_EQ(second.expressions[0].pieceIndex, 1);
 

@@ -1,10 +1,20 @@
 #include "features/video_exercises/data/exercise_material.h"
 
+#include <algorithm>
+
 #include "base/utf8.h"
 #include "features/video_exercises/data/virir_uvuruzs_api_manager.h"
 
 namespace zorvic::ExerciseMaterial {
 namespace {
+
+// A word of a phrase has the punctuation around it glued on, which does not belong in a dictionary.
+std::string withoutEdgePunctuation(const std::string& text) {
+    std::u32string characters = utf8::decode(text);
+    while (!characters.empty() && !utf8::isLetterOrDigit(characters.back())) characters.pop_back();
+    characters.erase(characters.begin(), std::ranges::find_if(characters, utf8::isLetterOrDigit));
+    return utf8::encode(characters);
+}
 
 std::vector<WordRecord> expressionsOf(const VideoPhrase& phrase, int postId) {
     std::vector<WordRecord> expressions;
@@ -14,7 +24,7 @@ std::vector<WordRecord> expressionsOf(const VideoPhrase& phrase, int postId) {
         WordRecord& expression = expressions.emplace_back();
         expression.postId = postId;
         expression.pieceIndex = position;
-        expression.word = word.value;
+        expression.word = withoutEdgePunctuation(word.value);
         expression.baseWord = word.dataBase;
         expression.translation = word.translation;
     }
