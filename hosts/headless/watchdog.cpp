@@ -60,8 +60,13 @@ void Watchdog::check() {
 void Watchdog::checkScreens() {
     RefCounted::releasePending();
     const auto isOnStage = [](const Node* node) { return Stage::scene() && Stage::scene()->contains(node); };
+    std::vector<Node*> roots = AppAccess::screens();
     for (const Screen& screen : std::exchange(_screens, {})) {
-        if (isOnStage(screen.root)) continue;
+        if (isOnStage(screen.root)) {
+            // One that is sliding out has left the stack already.
+            if (std::ranges::count(roots, screen.root.get()) == 0) roots.push_back(screen.root.get());
+            continue;
+        }
         const auto left =
             std::ranges::find_if(screen.nodes, [&](const Node* node) { return node && !isOnStage(node); });
         if (left != screen.nodes.end()) {
@@ -69,7 +74,7 @@ void Watchdog::checkScreens() {
             complain(std::string("a node outlived its screen: ") + typeid(node).name() + " " + node.getName());
         }
     }
-    for (Node* root : AppAccess::screens()) collect(root, _screens.emplace_back(Screen{root}).nodes);
+    for (Node* root : roots) collect(root, _screens.emplace_back(Screen{root}).nodes);
 }
 
 std::vector<std::string> Watchdog::log() const {
