@@ -55,6 +55,12 @@ bool Command::takeIf(const std::string& word) {
     return true;
 }
 
+bool Command::takeChoice(const std::string& first, const std::string& second) {
+    const std::string word = take();
+    if (word != first && word != second) throw DriveFailure(first + " or " + second + " is wanted");
+    return word == first;
+}
+
 bool isBlank(const std::string& line) {
     const size_t start = line.find_first_not_of(' ');
     return start == std::string::npos || line[start] == '#';

@@ -31,6 +31,8 @@ public:
     std::vector<std::string> takeRest();
     // Takes the next word if it is that one.
     bool takeIf(const std::string& word);
+    // Takes one of the two words, and says whether it was the first.
+    bool takeChoice(const std::string& first, const std::string& second);
     bool startsWithNumber() const;
 
 private:

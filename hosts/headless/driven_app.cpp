@@ -68,7 +68,8 @@ DrivenApp::~DrivenApp() {
 void DrivenApp::run(const std::string& line) {
     Command command(line);
     dispatch(command);
-    if (line.starts_with("expect")) return;
+    // A mistyped key gives an empty text, which is part of every text on screen.
+    if (line.starts_with("expect")) return _watchdog.check();
     advance(2 * kFrame);
     if (!_observer && ++_commandsRun % _drawEvery == 0) Display::drawFrame();
     _watchdog.check();
@@ -136,7 +137,7 @@ DrivenApp::Handlers DrivenApp::makeHandlers() {
         {"open", [this](Command& command) { open(command.take()); }},
         {"link", [this](Command& command) { _side.deliverPush(command.takeText()); }},
         {"letter", [this](Command&) { followLetter(); }},
-        {"social", [this](Command& command) { _side.cancelSocialSignIn(command.take() == "cancel"); }},
+        {"social", [this](Command& command) { _side.cancelSocialSignIn(command.takeChoice("cancel", "accept")); }},
 
         {"tap", [this](Command& command) { tap(command); }},
         {"press", [this](Command& command) { TouchDispatcher::began(takePoint(command)); }},

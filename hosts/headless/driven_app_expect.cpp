@@ -113,7 +113,7 @@ int DrivenApp::countMatches(const std::string& kind, Command& command) {
         return reply.view().isArray() ? std::ranges::count_if(reply.view().elements(), holds) : holds(reply);
     }
     if (kind == "file") return countFiles(command);
-    if (kind == "playing") return SteppedPlayer::playingCount(command.take() == "video");
+    if (kind == "playing") return SteppedPlayer::playingCount(command.takeChoice("video", "sound"));
     if (kind == "input")
         return AppAccess::currentScreen() >= 0 && !AppAccess::isInputLocked() && !_side.isBackKeyLocked();
     if (kind == "loader") return AppAccess::countLoaders();
