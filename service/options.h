@@ -1,6 +1,7 @@
 // How one run of the local service is set up.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zorvic::service {
@@ -24,6 +25,8 @@ struct Options {
     bool testing = false;
     /// Prints the letters that a real service would mail, such as the confirmation link.
     bool printLetters = true;
+    /// Where the clock starts, in Unix seconds; the samples are dated from it. 0 is the real time.
+    int64_t startTime = 0;
 };
 
 }  // namespace zorvic::service

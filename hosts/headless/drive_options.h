@@ -20,11 +20,12 @@ struct DriveOptions {
     // A frame is drawn after so many commands.
     int drawEvery = 1;
     bool help = false;
+    // Unix seconds; with 0 the rig chooses.
+    int64_t startTime = 0;
 
     // Set only for the process that runs the app.
     bool isApp = false;
     bool offline = false;
-    int64_t startTime = 0;
 
     // Throws std::runtime_error at an unknown option.
     void parse(const std::vector<std::string>& arguments);

@@ -1,10 +1,15 @@
 #include "hosts/headless/headless_side.h"
 
+#include "core/platform/java_classes.h"
 #include "engine/net/http_client.h"
+#include "hosts/common/fetch_now.h"
 #include "hosts/headless/stepped_player.h"
 
 namespace zorvic {
 namespace {
+
+// With a device's short time-out, a busy machine would send the app offline by chance.
+constexpr int kProbeSeconds = 60;
 
 bool isWorthRecording(std::string_view method) {
     return !method.starts_with("get") && !method.starts_with("is") && method != "drawFrame" &&
@@ -14,6 +19,8 @@ bool isWorthRecording(std::string_view method) {
 }  // namespace
 
 HeadlessSide::HeadlessSide(DeviceProfile device) : JavaSide(std::move(device)) {
+    on(Java::kConnectivity, "checkConnection",
+       [this](const std::string& url) { return isOnline() ? fetchNow(url, kProbeSeconds).value_or("") : ""; });
     HttpClient::setSendObserver([this, base = this->device().baseUrl](const HttpRequest& request) {
         const std::lock_guard lock(_mutex);
         _sentTargets.push_back(request.url.substr(request.url.starts_with(base) ? base.size() : 0));

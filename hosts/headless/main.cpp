@@ -22,6 +22,7 @@ Runs the app without a display, one command a line from SCRIPT or standard input
   --tablet         be a tablet
   --size WxH       the screen in pixels (720x1280; a tablet 1200x1600)
   --seed N         of the app's random numbers (1)
+  --time N         where the clocks start, in Unix seconds (11 March 2026; with --data or --base-url, now)
   --draw-every N   draw a frame only after every Nth command (1)
   --data DIR       keep the app's and the service's data there
   --base-url URL   use that service in place of the local one
@@ -64,6 +65,7 @@ int run(const std::vector<std::string>& arguments) {
 
 int main(int count, char** arguments) {
     std::signal(SIGPIPE, SIG_IGN);
+    setenv("TZ", "UTC", /*overwrite=*/0);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
         return zorvic::run({arguments + 1, arguments + count});

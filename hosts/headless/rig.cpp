@@ -7,9 +7,18 @@
 #include "hosts/headless/command.h"
 
 namespace zorvic {
+namespace {
+
+// Wednesday 11 March 2026, 17:00 UTC: far from the ends of a day, a week and a month.
+constexpr int64_t kUsualStartTime = 1773248400;
+
+}  // namespace
 
 Rig::Rig(DriveOptions options) {
     DeviceProfile& device = options.device;
+    // Kept data and another service live in real time.
+    const bool isSelfContained = device.dataFolder.empty() && device.baseUrl.empty();
+    if (options.startTime == 0) options.startTime = isSelfContained ? kUsualStartTime : Clock::now();
     if (device.dataFolder.empty()) {
         _temporaryFolder = std::filesystem::temp_directory_path() / "zorvic-drive-XXXXXX";
         if (!mkdtemp(_temporaryFolder.data())) throw std::runtime_error("Cannot make a temporary folder.");
@@ -19,10 +28,10 @@ Rig::Rig(DriveOptions options) {
         _server = std::make_unique<service::Server>(
             service::Options{.dataFolder = _temporaryFolder.empty() ? device.serviceFolder() : "",
                              .testing = true,
-                             .printLetters = false});
+                             .printLetters = false,
+                             .startTime = options.startTime});
         device.baseUrl = _server->baseUrl();
     }
-    if (options.startTime == 0) options.startTime = Clock::now();
     _app = std::make_unique<AppProcess>(std::move(options));
 }
 

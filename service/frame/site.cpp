@@ -27,6 +27,7 @@ auto findRoute(const Routes& routes, const std::string& path) {
 Site::Site(Options options, std::string baseUrl)
     : _options(std::move(options)), _baseUrl(std::move(baseUrl)), _db(databasePath(_options.dataFolder)) {
     _db.script("CREATE TABLE IF NOT EXISTS seeds (name TEXT PRIMARY KEY)");
+    if (_options.startTime != 0) setNow(_options.startTime);
 }
 
 void Site::get(const std::string& path, Handler handler) {
