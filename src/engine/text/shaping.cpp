@@ -42,11 +42,12 @@ Font* chooseFont(char32_t character, Font& own, Font& previous) {
 }
 
 // Screens colour single letters, which a ligature would tie together. libraqm 0.7 leaks every font feature that it is
-// given, so the "f" gets a language, and with it a run, of its own.
+// given, so the "f" gets a language, and with it a run, of its own. The other letters have the language of the
+// process locale, which a JVM sets: hence tags that no locale has.
 void preventLigatures(raqm_t* shaper, const std::u32string& text) {
     for (size_t i = 0; i + 1 < text.size(); ++i) {
         const bool ties = text[i] == U'f' && std::u32string_view(U"fil").find(text[i + 1]) != std::u32string_view::npos;
-        if (ties) raqm_set_language(shaper, i % 2 ? "en-gb" : "en-us", i, 1);
+        if (ties) raqm_set_language(shaper, i % 2 ? "en-x-odd" : "en-x-even", i, 1);
     }
 }
 
