@@ -2,6 +2,7 @@
 #include "base/text/split.h"
 #include "build_settings.h"
 #include "core/analytics/analytics_helper.h"
+#include "core/analytics/id_helper.h"
 #include "support/core_test.h"
 
 namespace zorvic {
@@ -93,13 +94,14 @@ TEST_F(Analytics, AnActivationIsSentUnlessTheServiceSaysNo) {
 TEST_F(Analytics, IdentifyingSendsATrackingReportOfTheKnownIds) {
     signIn(15);
     java.answer("getGAID", "a\"b");
+    IDHelper::setChatId("chat-7");
     java.handle("identifyExponeaCustomer", [](const auto&) { return std::nullopt; });
     identifyExponeaCustomer("15");
     settle();
     ASSERT_EQ(server.requests("/api2/user/track").size(), 1U);
-    EXPECT_EQ(
-        server.requests("/api2/user/track")[0].body,
-        R"({"timestamp":1773144000000000,"event_name":"ids_captured","track_ids":{"gaid":"a\"b","qv_user_id":"15"}})");
+    EXPECT_EQ(server.requests("/api2/user/track")[0].body,
+              R"({"timestamp":1773144000000000,"event_name":"ids_captured",)"
+              R"("track_ids":{"gaid":"a\"b","carrot_id":"chat-7","qv_user_id":"15"}})");
 }
 
 }  // namespace

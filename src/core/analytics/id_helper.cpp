@@ -10,6 +10,8 @@
 namespace zorvic::IDHelper {
 namespace {
 
+constexpr const char* kChatIdKey = "carrot_id";
+
 std::string trackIds() {
     const std::pair<const char*, std::string> ids[] = {
         {"idfv", getIDFV()},
@@ -19,7 +21,7 @@ std::string trackIds() {
         {"firebase_advertising_id", getFirebaseAdvertisingID()},
         {"gaid", getGAID()},
         {"oaid", getHOAID()},
-        {"carrot_id", KeyValues::getString("carrot_id")},
+        {"carrot_id", KeyValues::getString(kChatIdKey)},
         {"mytracker_instance_id", getMyTrackerID()},
         {"qv_user_id", getUserID()},
     };
@@ -37,6 +39,10 @@ std::string getUserID() {
 
 std::string createKeyValueString(const std::string& key, const std::string& value) {
     return value.empty() ? "" : JsonValue(key).toString() + ":" + JsonValue(value).toString();
+}
+
+void setChatId(const std::string& id) {
+    KeyValues::setString(kChatIdKey, id);
 }
 
 void sendIds() {

@@ -12,6 +12,9 @@ std::string getUserID();
 // One member of a JSON object, escaped; nothing for an empty value.
 std::string createKeyValueString(const std::string& key, const std::string& value);
 
+// The support chat's id, for this report and later ones. Java has no other way into the stored settings.
+void setChatId(const std::string& id);
+
 void sendIds();
 
 }  // namespace zorvic::IDHelper

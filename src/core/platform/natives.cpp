@@ -30,6 +30,7 @@ void registerCoreNatives() {
     Java::addNative(Java::kConnectivityReceiver, "disconnectEvent",
                     kOnUiThread<ConnectionStatusHelper::disconnectEvent>);
     Java::addNative(Java::kNativeAlert, "alertDidDismiss", kOnUiThread<NativeAlert::alertDidDismiss, std::string, int>);
+    Java::addNative(Java::kSupportChat, "setChatId", kOnUiThread<IDHelper::setChatId, std::string>);
     Java::addNative(Java::kSupportChat, "sendIds", kOnUiThread<IDHelper::sendIds>);
 }
 

@@ -172,6 +172,7 @@ final class CarrotQuestHelper {
     static void setUserProperties(String email, String name, String phone) { note(email, name, phone); }
     static void logoutCustomer() { note(); }
 
+    static native void setChatId(String id);
     static native void sendIds();
 }
 

@@ -38,6 +38,7 @@ final class LibraryTest {
         elsewhere(() -> {
             ConnectivityReceiver.disconnectEvent();
             ConnectivityReceiver.connectEvent();
+            CarrotQuestHelper.setChatId("chat-7");
             CarrotQuestHelper.sendIds();
             AudioPlayer.endPlayEvent(-1);
             VideoHelper.onVideoEvent(-1, 3);
