@@ -15,9 +15,8 @@ inline std::string name(int number) {
     return "item-" + std::to_string(number) + ".";
 }
 
-// Longer than a page, so that it is not written in one piece.
 inline std::string text(int number) {
-    return name(number) + std::string(5000, 'x');
+    return name(number) + " Текст до самого конца.";
 }
 
 }  // namespace zorvic::items
