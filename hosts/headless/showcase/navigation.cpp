@@ -2,7 +2,6 @@
 #include "model/sync_info.h"
 #include "ui/navigation/create_scene.h"
 #include "ui/navigation/menu/menu_button.h"
-#include "ui/navigation/popups/localization_popup.h"
 #include "ui/navigation/popups/need_update_popup.h"
 #include "ui/navigation/popups/qv_base_popup_with_triangle.h"
 #include "ui/navigation/popups/qv_lesson_pre_popup.h"
@@ -110,7 +109,6 @@ const Showcase kPages[] = {
                 return createInitialized<SampleTrianglePopup>(Vec2{dp(60), visibleHeight() / 2});
             }),
     showing("LessonPopup", []() -> Node* { return QVLessonPrePopup::create(QVLessonPrePopup::Lesson::Dialogue, 37); }),
-    showing("LanguagePopup", []() -> Node* { return LocalizationPopup::create(); }),
     showing("UpdatePopup", []() -> Node* { return NeedUpdatePopup::create("2.6"); }),
 };
 
