@@ -12,9 +12,10 @@
 namespace zorvic {
 namespace {
 
+// Makes each value in its final place.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
 public:
-    bool Null() { return add({}); }
+    bool Null() { return add(); }
     bool Bool(bool value) { return add(value); }
     bool Int(int value) { return add(value); }
     bool Uint(unsigned value) { return add(int64_t{value}); }
@@ -23,44 +24,59 @@ public:
     bool Double(double value) { return std::isfinite(value) && add(value); }
     bool String(const char* text, size_t length, bool) { return add(std::string(text, length)); }
     bool Key(const char* text, size_t length, bool) {
-        _names.emplace_back(text, length);
+        _open.back().members.emplace_back(std::string(text, length));
         return true;
     }
-    bool StartObject() { return ++_depth <= JsonValue::kMaxDepth; }
-    bool StartArray() { return ++_depth <= JsonValue::kMaxDepth; }
+
+    bool StartObject() {
+        if (!open()) return false;
+        // Objects at one depth are mostly records of one kind.
+        _open.back().members.reserve(_lastObjectSizes[_open.size() - 1]);
+        return true;
+    }
+    bool StartArray() { return open(); }
 
     bool EndObject(size_t count) {
-        JsonValue::Object members;
-        members.reserve(count);
-        for (size_t left = count; left > 0; --left) {
-            members.push_back({std::move(*(_names.end() - left)), std::move(*(_values.end() - left))});
-        }
-        _names.resize(_names.size() - count);
-        return close(count, JsonValue::object(std::move(members)));
+        _lastObjectSizes[_open.size() - 1] = count;
+        JsonValue::Object& members = _open.back().members;
+        if (members.capacity() > 2 * count) members.shrink_to_fit();
+        return close(JsonValue::object(std::move(members)));
     }
+    bool EndArray(size_t) { return close(JsonValue::array(std::move(_open.back().elements))); }
 
-    bool EndArray(size_t count) {
-        const auto end = std::make_move_iterator(_values.end());
-        return close(count, JsonValue::array(JsonValue::Array(end - count, end)));
-    }
-
-    JsonValue takeRoot() { return std::move(_values.back()); }
+    JsonValue takeRoot() { return std::move(_open.front().elements.front()); }
 
 private:
-    bool add(JsonValue value) {
-        _values.push_back(std::move(value));
+    // An object has a member by the time that a value comes.
+    struct Container {
+        JsonValue::Object members;
+        JsonValue::Array elements;
+    };
+
+    template <class... Content>
+    bool add(Content&&... content) {
+        auto& [members, elements] = _open.back();
+        if (members.empty()) {
+            elements.emplace_back(std::forward<Content>(content)...);
+        } else {
+            members.back().value = JsonValue(std::forward<Content>(content)...);
+        }
         return true;
     }
 
-    bool close(size_t count, JsonValue container) {
-        --_depth;
-        _values.resize(_values.size() - count);
+    bool open() {
+        _open.emplace_back();
+        return _open.size() - 1 <= JsonValue::kMaxDepth;
+    }
+
+    bool close(JsonValue container) {
+        _open.pop_back();
         return add(std::move(container));
     }
 
-    std::vector<JsonValue> _values;
-    std::vector<std::string> _names;
-    size_t _depth = 0;
+    // The first holds the root.
+    std::vector<Container> _open = std::vector<Container>(1);
+    std::array<size_t, JsonValue::kMaxDepth + 1> _lastObjectSizes{};
 };
 
 }  // namespace
