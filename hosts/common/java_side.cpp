@@ -1,6 +1,5 @@
 #include "hosts/common/java_side.h"
 
-#include <malloc.h>
 #include <sys/utsname.h>
 
 #include "app/app.h"
@@ -23,14 +22,6 @@ namespace {
 using Text = const std::string&;
 
 constexpr int kProbeSeconds = 3;
-
-// A software OpenGL driver keeps textures in aligned blocks, and glibc does not give the room of a freed one to the
-// next of the same size: on the heap, every picture that was ever shown would stay resident.
-void keepPicturesOffTheHeap() {
-    constexpr int kSmallestMappedBlock = 256 << 10, kSpareHeap = 8 << 20;
-    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
-    mallopt(M_TRIM_THRESHOLD, kSpareHeap);
-}
 
 // The platform's codes of an alert's buttons.
 constexpr int kPositiveButton = -1, kNegativeButton = -2, kNeutralButton = -3;
@@ -93,7 +84,6 @@ void JavaSide::ignore(std::string_view className, std::initializer_list<std::str
 }
 
 bool JavaSide::launch(Size visibleSize, const std::string& resourceFolder) {
-    keepPicturesOffTheHeap();
     settings().baseUrl = _device.baseUrl;
     CookieJar::restore(files::read(cookieFile()).value_or(""));
     App::addNatives();

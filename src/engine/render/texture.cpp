@@ -17,6 +17,28 @@ auto& textures = *new std::set<Texture*>;
 uint64_t uses = 0;
 uint64_t frame = 1;
 
+// The OpenGL storage of textures that were trimmed last, for the next ones of that size. A long list goes through
+// pictures of one size, and a software driver on glibc never finds the aligned block that the last one has freed.
+struct Spare {
+    Size size;
+    GLuint name;
+};
+constexpr size_t kMostSpares = 4;
+auto& spares = *new std::deque<Spare>;
+
+void dropSparesBeyond(size_t count) {
+    for (; spares.size() > count; spares.pop_front()) glDeleteTextures(1, &spares.front().name);
+}
+
+// 0 when there is none.
+GLuint takeSpare(Size size) {
+    const auto spare = std::ranges::find(spares, size, &Spare::size);
+    if (spare == spares.end()) return 0;
+    const GLuint name = spare->name;
+    spares.erase(spare);
+    return name;
+}
+
 }  // namespace
 
 Texture::Texture(std::string path, Image image) : _path(std::move(path)), _image(std::move(image)), _lastUse(++uses) {
@@ -93,14 +115,19 @@ bool Texture::upload() {
     }
     _opaque = image.premultiply();
 
-    glGenTextures(1, &_name);
+    const GLuint spare = _name = takeSpare({image.width, image.height});
+    if (!spare) glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, Image::kChannels);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    const uint8_t* pixels = image.pixels.data();
+    if (spare) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
     return true;
 }
 
@@ -137,12 +164,15 @@ void Texture::trimMemory() {
     std::ranges::sort(idle, {}, &Texture::_lastUse);
     for (auto texture = idle.begin(); texture != idle.end() && held > kFileBudget; ++texture) {
         held -= (*texture)->bytesHeld();
+        if ((*texture)->_name) spares.push_back({(*texture)->getSize(), std::exchange((*texture)->_name, 0)});
         (*texture)->unload();
     }
+    dropSparesBeyond(kMostSpares);
 }
 
 void Texture::unloadAll() {
     for (Texture* texture : textures) texture->unload();
+    dropSparesBeyond(0);
 }
 
 }  // namespace zorvic
