@@ -13,20 +13,23 @@
 namespace zorvic::bench {
 namespace {
 
-// Times the newest screen, sheet or popup: the work in which it was made, and its first drawing. That is put off until
-// it has slid in, or else little of it would be drawn.
+// Times the newest screen, sheet or popup from the work that makes it to the end of its first frame. That frame shows
+// little of one that slides in, so a slower frame during the slide counts in its place.
 class ScreenTimer {
 public:
     ScreenTimer() { noticeNewcomers(); }
 
     void update() {
-        constexpr double kSlideSeconds = 0.6;
+        constexpr int kSlideFrames = 5;
+        constexpr double kSecondsBetween = 0.1;
         if (noticeNewcomers()) {
+            Display::drawFrame();
             _milliseconds = wallMs() - _lastUpdate;
-            _drawAt = Clock::steady() + kSlideSeconds;
-        } else if (_drawAt && Clock::steady() >= *_drawAt) {
-            _milliseconds += timeOf([] { Display::drawFrame(true); });
-            _drawAt.reset();
+            _shownAt = Clock::steady();
+            _framesDrawn = 1;
+        } else if (_framesDrawn < kSlideFrames && Clock::steady() >= _shownAt + _framesDrawn * kSecondsBetween) {
+            _milliseconds = std::max(_milliseconds, timeOf([] { Display::drawFrame(); }));
+            ++_framesDrawn;
         }
         _lastUpdate = wallMs();
     }
@@ -44,7 +47,8 @@ private:
     std::vector<Weak<Node>> _known;
     double _lastUpdate = wallMs();
     double _milliseconds = 0;
-    std::optional<double> _drawAt;
+    double _shownAt = 0;
+    int _framesDrawn = 0;
 };
 
 }  // namespace
