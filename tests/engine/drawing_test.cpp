@@ -288,9 +288,23 @@ TEST_F(DrawingTest, IdleFileTexturesGiveUpTheirMemoryAndComeBack) {
     const std::string large = Image::blank(2048, 2048).encodePng();
     for (int i = 0; i < 5; ++i) TextureCache::load(save(std::to_string(i), large));
     Display::drawFrame(true);
-    EXPECT_EQ(Texture::fileBytesHeld(), 64 << 20);
+    EXPECT_EQ(Texture::fileBytesHeld(), 32 << 20);
     first->setVisible(true);
     EXPECT_EQ(pixel(0, 99), kRed);
+}
+
+TEST_F(DrawingTest, ABlankTextureShowsNothingOfTheTrimmedOneWhoseStorageItTakes) {
+    constexpr int kSide = 37;
+    const Image white{kSide, kSide, std::vector<uint8_t>(kSide * kSide * Image::kChannels, 255)};
+    Texture* trimmed = TextureCache::load(save("white.png", white.encodePng()));
+    const unsigned storage = trimmed->glName();
+    Texture::beginFrame();
+    const std::string large = Image::blank(2048, 2048).encodePng();
+    for (int i = 0; i < 3; ++i) TextureCache::load(save(std::to_string(i), large));
+
+    RenderTexture* blank = RenderTexture::create(kSide, kSide);
+    ASSERT_EQ(blank->getTexture()->glName(), storage);
+    EXPECT_EQ(blank->readPixels().pixels, Image::blank(kSide, kSide).pixels);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace zorvic {
 namespace {
 
-constexpr size_t kFileBudget = size_t{64} << 20;
+constexpr size_t kFileBudget = size_t{32} << 20;
 // Down to here, blending four neighbours leaves no pixel out.
 constexpr float kSmallestLinearScale = 0.5f;
 constexpr float kSameSize = 0.01f;
@@ -30,13 +30,34 @@ void dropSparesBeyond(size_t count) {
     for (; spares.size() > count; spares.pop_front()) glDeleteTextures(1, &spares.front().name);
 }
 
-// 0 when there is none.
-GLuint takeSpare(Size size) {
-    const auto spare = std::ranges::find(spares, size, &Spare::size);
-    if (spare == spares.end()) return 0;
-    const GLuint name = spare->name;
-    spares.erase(spare);
+// A texture of that size with undefined content.
+GLuint bindStorage(int width, int height) {
+    GLuint name = 0;
+    if (const auto spare = std::ranges::find(spares, Size(width, height), &Spare::size); spare != spares.end()) {
+        name = spare->name;
+        spares.erase(spare);
+        glBindTexture(GL_TEXTURE_2D, name);
+        return name;
+    }
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     return name;
+}
+
+void fillBound(int x, int y, const Image& patch) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, Image::kChannels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
+}
+
+// In strips, since megabytes of fresh memory cost more than the calls do.
+void clearBound(int width, int height) {
+    constexpr int kStripRows = 16;
+    const Image strip = Image::blank(width, std::min(kStripRows, height));
+    for (int y = 0; y < height; y += strip.height) fillBound(0, std::min(y, height - strip.height), strip);
 }
 
 }  // namespace
@@ -71,9 +92,7 @@ unsigned Texture::glName() {
 }
 
 void Texture::fill(int x, int y, const Image& patch) {
-    if (!bind(Filter::Nearest)) return;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, Image::kChannels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
+    if (bind(Filter::Nearest)) fillBound(x, y, patch);
 }
 
 Texture::Filter Texture::filterFor(Size source, Size shown, const Affine& toWorld) {
@@ -108,25 +127,17 @@ bool Texture::bind(Filter filter) {
 bool Texture::upload() {
     if (!GlContext::ensure()) return false;
     Image image{_image.width, _image.height, std::exchange(_image.pixels, {})};
-    if (image.pixels.empty()) {
-        std::optional<Image> fresh = _path.empty() ? Image::blank(image.width, image.height) : Image::read(_path);
+    if (image.pixels.empty() && !_path.empty()) {
+        std::optional<Image> fresh = Image::read(_path);
         if (!fresh) return false;
         image = std::move(*fresh);
     }
-    _opaque = image.premultiply();
-
-    const GLuint spare = _name = takeSpare({image.width, image.height});
-    if (!spare) glGenTextures(1, &_name);
-    glBindTexture(GL_TEXTURE_2D, _name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, Image::kChannels);
-    const uint8_t* pixels = image.pixels.data();
-    if (spare) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    _name = bindStorage(image.width, image.height);
+    _opaque = !image.pixels.empty() && image.premultiply();
+    if (image.pixels.empty()) {
+        clearBound(image.width, image.height);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        fillBound(0, 0, image);
     }
     return true;
 }

@@ -35,7 +35,7 @@ public:
     bool bind(Filter filter);
 
     static void beginFrame();
-    // File textures that the current frame does not draw give up their pixels beyond 64 MB, the longest unused first.
+    // File textures that the current frame does not draw give up their pixels beyond 32 MB, the longest unused first.
     static void trimMemory();
     static size_t fileBytesHeld();
     // Textures that came from no file are transparent afterwards.

@@ -1,7 +1,7 @@
 #pragma once
 
 // Textures by resource name, full path or key. File textures that are not being drawn give up their memory beyond
-// 64 MB and come back on demand. UI thread only.
+// 32 MB and come back on demand. UI thread only.
 
 #include <functional>
 #include <string>
