@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kDictionaryWords = 5000;
 // With some to spare, since one id that is no headword's spoils its whole import.
-constexpr int kImportedWords = 6000, kWordsInImport = 20;
+constexpr int kImportedWords = 12000, kWordsInImport = 4;
 
 void downloadThroughQueue(const std::string& url, const std::string& file) {
     HttpRequestProgress* queue = HttpRequestProgress::getInstance();
