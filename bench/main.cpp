@@ -4,7 +4,7 @@
 #include <csignal>
 
 #include "bench/runner.h"
-#include "hosts/headless/openings.h"
+#include "hosts/headless/script/openings.h"
 
 namespace zorvic::bench {
 namespace {

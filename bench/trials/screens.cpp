@@ -7,7 +7,7 @@
 #include "engine/platform/engine.h"
 #include "engine/render/display.h"
 #include "engine/scene/stage.h"
-#include "hosts/headless/app_access.h"
+#include "hosts/headless/script/app_access.h"
 #include "service/options.h"
 
 namespace zorvic::bench {

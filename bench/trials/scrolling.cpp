@@ -7,7 +7,7 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
-#include "hosts/headless/app_access.h"
+#include "hosts/headless/script/app_access.h"
 #include "ui/widgets/basic/dynamic_loading_scroll_view.h"
 
 namespace zorvic::bench {

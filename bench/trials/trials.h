@@ -4,7 +4,7 @@
 // not do what was to be measured.
 
 #include "bench/measure.h"
-#include "hosts/headless/driven_app.h"
+#include "hosts/headless/script/driven_app.h"
 
 namespace zorvic::bench {
 

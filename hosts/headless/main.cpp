@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "hosts/headless/command.h"
-#include "hosts/headless/gallery.h"
-#include "hosts/headless/monkey.h"
-#include "hosts/headless/rig.h"
+#include "hosts/headless/gallery/gallery.h"
+#include "hosts/headless/monkey/monkey.h"
+#include "hosts/headless/rig/rig.h"
+#include "hosts/headless/script/command.h"
 
 namespace zorvic {
 namespace {
