@@ -21,6 +21,8 @@ using Request = LoopbackServer::Request;
 using testing::IsEmpty;
 
 constexpr int kKillsPerStore = 40;
+// Enough for a few whole writes of a temporary file and its rename, or a few chunks of a download.
+constexpr int kMostEventsBeforeKill = 9;
 constexpr int kUnavailable = 503;
 
 std::string original(const std::string& name) {
@@ -169,11 +171,14 @@ TEST_P(StoreTest, LosesNothingToKills) {
     for (; kills < kKillsPerStore || killsInWrites == 0; ++kills) {
         ASSERT_LT(kills, 25 * kKillsPerStore) << "no kill has interrupted a write";
         const double moment = std::uniform_real_distribution(0.0, 1.0)(random);
-        const int status =
-            runWriter(nextNumber(), kUntilKilled, {kills % 2 ? "kill-in-write" : "kill", std::to_string(moment)});
+        const int events = std::uniform_int_distribution(1, kMostEventsBeforeKill)(random);
+        std::vector<std::string> trouble = {kills % 2 ? "kill-in-write" : "kill", std::to_string(moment)};
+        if (kills % 2) trouble.push_back(std::to_string(events));
+        const int status = runWriter(nextNumber(), kUntilKilled, trouble);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "wait status " << status;
         killsInWrites += unfinishedWrites() > 0;
-        ASSERT_THAT(lostOf(std::span(stored).last(std::min(kRecent, stored.size()))), IsEmpty()) << "kill " << kills;
+        ASSERT_THAT(lostOf(std::span(stored).last(std::min(kRecent, stored.size()))), IsEmpty())
+            << "kill " << kills << ", " << testing::PrintToString(trouble);
     }
     std::printf("%d kills, %d of them in a write, %zu items\n", kills, killsInWrites, stored.size());
     expectAllArrives();

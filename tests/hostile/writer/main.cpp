@@ -1,14 +1,15 @@
-// store_writer STORE FOLDER SERVICE FIRST ROUNDS [kill MOMENT | kill-in-write MOMENT | full]
+// store_writer STORE FOLDER SERVICE FIRST ROUNDS [kill MOMENT | kill-in-write MOMENT EVENTS | full]
 //
 // Works one of the app's stores as a learner with a bad connection would. A round sends what is waiting, goes offline
 // and stores a few items, numbered from FIRST; each number is printed once the app has taken its item. With `kill`, a
-// SIGKILL comes MOMENT rounds (0.4, say) after the first round; `kill-in-write` holds it back from then until a file
-// is being written. With `full`, the disk has no room.
+// SIGKILL comes MOMENT rounds (0.4, say) after the first round; `kill-in-write` holds it back from then until the
+// EVENTSth time that a file is made, written, renamed or removed. With `full`, the disk has no room.
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -109,23 +110,39 @@ void playRound(const Store& store, int first) {
     settle();
 }
 
-// The kernel sends the signal from inside the next call that makes or changes a file in one of the folders.
-bool killAtNextWrite(const std::vector<std::string>& folders) {
-    return std::ranges::all_of(folders, [](const std::string& folder) {
+std::atomic<int> eventsBeforeKill;
+
+void countEvent(int) {
+    if (--eventsBeforeKill <= 0) kill(getpid(), SIGKILL);
+}
+
+// The kernel signals each call that makes, writes, renames or removes a file in one of the folders, as it returns.
+// Counting them lets the kill fall after a temporary file is made, after it is filled, or after it has replaced the old
+// one, and between the chunks of a download.
+bool killAtWrite(const std::vector<std::string>& folders, int events) {
+    eventsBeforeKill = events;
+    struct sigaction action = {};
+    action.sa_handler = countEvent;
+    action.sa_flags = SA_RESTART;
+    const int signal = SIGRTMIN;
+    // The kernel sends SIGIO in place of the others when too many are waiting.
+    if (sigaction(signal, &action, nullptr) != 0 || sigaction(SIGIO, &action, nullptr) != 0) return false;
+    return std::ranges::all_of(folders, [signal](const std::string& folder) {
         const int watch = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-        return fcntl(watch, F_SETOWN, getpid()) == 0 && fcntl(watch, F_SETSIG, SIGKILL) == 0 &&
-               fcntl(watch, F_NOTIFY, DN_CREATE | DN_MODIFY) == 0;
+        return fcntl(watch, F_SETOWN, getpid()) == 0 && fcntl(watch, F_SETSIG, signal) == 0 &&
+               fcntl(watch, F_NOTIFY, DN_CREATE | DN_MODIFY | DN_RENAME | DN_DELETE | DN_MULTISHOT) == 0;
     });
 }
 
-void killAfter(std::chrono::duration<double> delay, bool inWrite) {
+// With no events, the kill comes after the delay.
+void killAfter(std::chrono::duration<double> delay, int events) {
     std::vector<std::string> folders = {Paths::writable()};
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::writable())) {
         if (entry.is_directory()) folders.push_back(entry.path());
     }
     std::thread([=] {
         std::this_thread::sleep_for(delay);
-        if (inWrite && killAtNextWrite(folders)) std::this_thread::sleep_for(kLongestWaitForWrite);
+        if (events > 0 && killAtWrite(folders, events)) std::this_thread::sleep_for(kLongestWaitForWrite);
         kill(getpid(), SIGKILL);
     }).detach();
 }
@@ -148,7 +165,7 @@ void run(const std::vector<std::string>& arguments) {
         playRound(store, first + round * items::kPerRound);
         if (round == 0 && trouble.starts_with("kill")) {
             killAfter((std::chrono::steady_clock::now() - began) * std::stod(arguments.at(6)),
-                      trouble == "kill-in-write");
+                      trouble == "kill-in-write" ? std::stoi(arguments.at(7)) : 0);
         }
     }
     Engine::shutdown();
