@@ -10,10 +10,3 @@ extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
 extern "C" [[gnu::visibility("default")]] const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
-
-// The HTTP server's library is not instrumented, so the guard of its static table of methods is invisible and the first
-// lookups seem to race with the table's making. Its frames have no names, and ignoring the whole library would also
-// hide our handlers, or the order that its sockets give: so the comparison is what is named.
-extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
-    return "race_top:memcmp\n";
-}

@@ -7,6 +7,8 @@
 #include <future>
 #include <sstream>
 
+#include "service/frame/warmed_server.h"
+
 namespace zorvic::service {
 namespace {
 
@@ -126,7 +128,7 @@ void send(const Reply& reply, const httplib::Request& http, httplib::Response& r
 
 }  // namespace
 
-class HttpListener::Socket : public httplib::Server {
+class HttpListener::Socket : public WarmedServer {
 public:
     Socket() {
         new_task_queue = [] { return new ThreadPerConnection; };

@@ -1,5 +1,5 @@
 // Speaks HTTP on a loopback port and hands each request to one function, on a thread of its own for each connection.
-// The only file that knows the HTTP library. Owned by the server.
+// With warmed_server.h, the only file that knows the HTTP library. Owned by the server.
 #pragma once
 
 #include <functional>

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/net/http_client.h"
+#include "service/frame/warmed_server.h"
 
 namespace zorvic {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kNotFound = 404;
 constexpr std::chrono::seconds kPatience{60};
 
 // The library's backlog of five would delay a burst of requests by whole seconds.
-class Listener : public httplib::Server {
+class Listener : public service::WarmedServer {
 public:
     int bindLoopback() {
         const int port = bind_to_any_port(kLoopback);
