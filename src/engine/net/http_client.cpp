@@ -19,6 +19,9 @@ struct Client {
     Transfer::Timeouts timeouts{.connectSeconds = 30, .readSeconds = 60};
     std::atomic<bool> offline = false;
     std::function<void(const HttpRequest&)> sendObserver;
+    // Apart, since a transfer is prepared while `mutex` is held.
+    std::mutex authoritiesMutex;
+    std::string authorities;
 };
 
 // Never destroyed: ending the loop posts to the UI queue, which may be gone when the process exits.
@@ -68,9 +71,17 @@ void prepareTransfer(void* curlHandle) {
     curl_easy_setopt(curlHandle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(curlHandle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curlHandle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (const std::lock_guard lock(client().authoritiesMutex); !client().authorities.empty()) {
+        curl_easy_setopt(curlHandle, CURLOPT_CAINFO, client().authorities.c_str());
+    }
     curl_easy_setopt(curlHandle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curlHandle, CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
     CookieJar::attach(curlHandle);
+}
+
+void trustAuthorities(const std::string& certificateFile) {
+    const std::lock_guard lock(client().authoritiesMutex);
+    client().authorities = certificateFile;
 }
 
 void setOffline(bool offline) {

@@ -54,6 +54,9 @@ void shutdown();
 // Gives a libcurl easy handle of the caller's own (a download, an upload) what every transfer has: the allowed
 // protocols, certificate checks and the cookies.
 void prepareTransfer(void* curlHandle);
+// Trusts the authorities of a PEM file in place of the system's bundle, for the transfers prepared from now on; an
+// empty name goes back to the bundle. For a test that vouches for its own https servers.
+void trustAuthorities(const std::string& certificateFile);
 // A host that plays being offline cuts every transfer, and refuses new ones. A caller's own transfer asks this in its
 // progress callback.
 void setOffline(bool offline);
