@@ -188,14 +188,18 @@ TEST_P(StoreTest, KeepsItsOldFilesOnAFullDisk) {
     inbox->service = Service::RefusesUploads;
     ASSERT_EQ(runWriter(0, 2), 0);
     const std::vector<int> storedWithRoom = stored;
-    const auto before = allFiles();
 
-    // From 0 again, so that finished downloads are fetched over their old files.
-    ASSERT_EQ(runWriter(0, 3, {"full"}), 0);
-    auto after = allFiles();
-    for (const auto& [path, content] : before) EXPECT_TRUE(after[path] == content) << path;
-    EXPECT_EQ(unfinishedWrites(), 0);
-    EXPECT_THAT(lostOf(std::span(stored).last(1)), testing::SizeIs(1)) << "the disk was not full";
+    // Each way fails another step of a write: the data, the temporary file, or its rename.
+    for (const std::string lack : {"full", "full-of-files", "full-at-rename"}) {
+        SCOPED_TRACE(lack);
+        const auto before = allFiles();
+        // From 0 again, so that finished downloads are fetched over their old files.
+        ASSERT_EQ(runWriter(0, 3, {lack}), 0);
+        auto after = allFiles();
+        for (const auto& [path, content] : before) EXPECT_TRUE(after[path] == content) << path;
+        EXPECT_EQ(unfinishedWrites(), 0);
+        EXPECT_THAT(lostOf(std::span(stored).last(1)), testing::SizeIs(1)) << "the disk was not full";
+    }
 
     stored = storedWithRoom;
     expectAllArrives();

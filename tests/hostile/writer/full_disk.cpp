@@ -1,10 +1,13 @@
 #include "hostile/writer/full_disk.h"
 
+#include <fcntl.h>
 #include <sched.h>
+#include <stdio.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -16,20 +19,32 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr rlim_t kLargestFile = 16;
+constexpr const char* kRoom = "size=4m";
+constexpr const char* kRoomForFewFiles = "size=4m,nr_inodes=1024";
+
+bool refuseRenames = false;
 
 bool put(const char* path, const std::string& text) {
     return static_cast<bool>(std::ofstream(path) << text << std::flush);
 }
 
-bool mountSmallDisk(const std::string& place) {
+bool mountSmallDisk(const std::string& place, const char* options) {
     const std::string user = "0 " + std::to_string(getuid()) + " 1", group = "0 " + std::to_string(getgid()) + " 1";
     return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && put("/proc/self/setgroups", "deny") &&
            put("/proc/self/uid_map", user) && put("/proc/self/gid_map", group) &&
-           mount("tmpfs", place.c_str(), "tmpfs", 0, "size=4m") == 0;
+           mount("tmpfs", place.c_str(), "tmpfs", 0, options) == 0;
 }
 
 void fill(const std::string& disk) {
     std::ofstream(disk + "/ballast") << std::string(fs::space(disk).available, 'x');
+}
+
+void fillWithFiles(const std::string& disk) {
+    for (int count = 0;; ++count) {
+        const int file = open((disk + "/ballast-" + std::to_string(count)).c_str(), O_WRONLY | O_CREAT, 0600);
+        if (file < 0) return;
+        close(file);
+    }
 }
 
 void limitFileSize() {
@@ -40,10 +55,14 @@ void limitFileSize() {
 
 }  // namespace
 
-FullDisk::FullDisk(std::string folder) : _real(std::move(folder)), _used(_real) {
+FullDisk::FullDisk(std::string folder, Lack lack) : _real(std::move(folder)), _used(_real) {
+    if (lack == Lack::Renames) {
+        refuseRenames = true;
+        return;
+    }
     const std::string disk = _real + "disk";
     fs::create_directory(disk);
-    if (!mountSmallDisk(disk)) {
+    if (!mountSmallDisk(disk, lack == Lack::Files ? kRoomForFewFiles : kRoom)) {
         std::cerr << "No tmpfs here: limiting the size of files instead.\n";
         limitFileSize();
         return;
@@ -56,6 +75,7 @@ FullDisk::FullDisk(std::string folder) : _real(std::move(folder)), _used(_real) 
         fs::remove_all(entry);
     }
     fill(disk);
+    if (lack == Lack::Files) fillWithFiles(disk);
 }
 
 FullDisk::~FullDisk() {
@@ -63,3 +83,12 @@ FullDisk::~FullDisk() {
 }
 
 }  // namespace zorvic
+
+// Takes the place of the C library's, for the app and the standard library alike.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    if (zorvic::refuseRenames) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return renameat(AT_FDCWD, from, AT_FDCWD, to);
+}

@@ -8,8 +8,16 @@ namespace zorvic {
 // one, and otherwise a limit on the size of files. Make it before any thread starts.
 class FullDisk {
 public:
+    enum class Lack {
+        Room,
+        // Also for a new file, as when every inode is taken.
+        Files,
+        // To rename, as when a folder cannot grow; the disk has room otherwise.
+        Renames,
+    };
+
     // The name ends with a slash.
-    explicit FullDisk(std::string folder);
+    FullDisk(std::string folder, Lack lack);
     // Puts what the tmpfs holds by now in the place of the real folder's content.
     ~FullDisk();
 

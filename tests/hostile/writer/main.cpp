@@ -1,9 +1,11 @@
-// store_writer STORE FOLDER SERVICE FIRST ROUNDS [kill MOMENT | kill-in-write MOMENT EVENTS | full]
+// store_writer STORE FOLDER SERVICE FIRST ROUNDS [kill MOMENT | kill-in-write MOMENT EVENTS | full | full-of-files |
+//     full-at-rename]
 //
 // Works one of the app's stores as a learner with a bad connection would. A round sends what is waiting, goes offline
 // and stores a few items, numbered from FIRST; each number is printed once the app has taken its item. With `kill`, a
 // SIGKILL comes MOMENT rounds (0.4, say) after the first round; `kill-in-write` holds it back from then until the
-// EVENTSth time that a file is made, written, renamed or removed. With `full`, the disk has no room.
+// EVENTSth time that a file is made, written, renamed or removed. With `full`, the disk has no room; with
+// `full-of-files`, none for a new file either; with `full-at-rename`, none to rename one.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -152,7 +154,10 @@ void run(const std::vector<std::string>& arguments) {
     const int first = std::stoi(arguments.at(3)), rounds = std::stoi(arguments.at(4));
     const std::string trouble = arguments.size() > 5 ? arguments[5] : "";
     std::optional<FullDisk> disk;
-    if (trouble == "full") disk.emplace(arguments.at(1));
+    const std::map<std::string, FullDisk::Lack> lacks = {{"full", FullDisk::Lack::Room},
+                                                         {"full-of-files", FullDisk::Lack::Files},
+                                                         {"full-at-rename", FullDisk::Lack::Renames}};
+    if (lacks.contains(trouble)) disk.emplace(arguments.at(1), lacks.at(trouble));
 
     // The names of cached files hold the language, so it must be that of the tests.
     FakeJava java;
