@@ -70,7 +70,7 @@ Node* FeedbackScene::createEmailField() {
     const auto style = TextStringsManager::getInstance()->getTextString("29");
     emailBox = named("email", createFramedBox("editbox_grey_40x40.png", plainDp(100)));
     emailBox->setInputMode(EditBox::InputMode::EmailAddress);
-    emailBox->setPlaceholder("E-mail");
+    emailBox->setPlaceholder(tr("login_email_placeholder"));
     emailBox->setPlaceholderFont(style.fontName, plainDp(style.size));
     emailBox->setPlaceholderColor(style.color);
     emailBox->setText(currentUser().email);

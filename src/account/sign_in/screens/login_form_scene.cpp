@@ -42,7 +42,7 @@ void LoginFormScene::initUI() {
     LoginStyle::addBackground(this, LoginStyle::kBackground);
 
     const Size size = fieldSize();
-    _email_box = createBox("email", "E-mail", Mode::EmailAddress, Flag::Sensitive);
+    _email_box = createBox("email", tr("login_email_placeholder"), Mode::EmailAddress, Flag::Sensitive);
     std::vector<Node*> fields = {onWhiteField(_email_box)};
     if (_traits.hasPassword) {
         _password_box = createBox("password", tr("login_email_password"), Mode::SingleLine, Flag::Password);

@@ -81,7 +81,8 @@ ColorLayer* createBlockTop(float width, const std::string& title, const std::str
 }
 
 Layout* createSubsDescription(float width, float fontSize, Color color, std::function<void()> onOpen) {
-    Label* notice = makeLabel(tr("please_read_terms_and_policy") + ".", QVFontName::getRegularTTF(), fontSize, color);
+    // The text ends in its language's own full stop, which is not always a point.
+    Label* notice = makeLabel(tr("please_read_terms_and_policy"), QVFontName::getRegularTTF(), fontSize, color);
     Layout* block = padded(wrapped(notice, width, TextAlign::Center), 0, 0);
     block->onTap([onOpen = std::move(onOpen)] {
         callIfSet(onOpen);
