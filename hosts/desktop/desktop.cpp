@@ -53,6 +53,8 @@ void runDesktop(DesktopOptions options) {
 
     Window window(device);
     DesktopSide side(device, window);
+    side.setOnline(!options.offline);
+    window.showOffline(options.offline);
     if (!side.launch(window.pixelSize(), service::builtResourceFolder())) {
         throw std::runtime_error("The app did not start.");
     }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
 
 namespace zorvic {
@@ -31,6 +32,7 @@ Opens Zorvic English in a window, with the local service behind it.
   --demo           start signed in to the sample account
   --lang CODE      the device's language (default: ru)
   --tablet         be a tablet
+  --offline        start with the network cut, as F3 does
   --size WxH       the window's size (default: as large as fits the display)
   --data DIR       where everything is kept (default: $XDG_DATA_HOME/zorvic)
   --port N         the local service's port (default: 8642; 0 takes any)
@@ -55,8 +57,10 @@ DesktopOptions DesktopOptions::parse(std::span<char* const> arguments) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string name = arguments[i];
         if (name == "--help" || name == "-h") return {.help = true};
-        if (name == "--demo" || name == "--tablet") {
-            (name == "--demo" ? options.demo : options.device.tablet) = true;
+        const std::map<std::string, bool*> flags = {
+            {"--demo", &options.demo}, {"--tablet", &options.device.tablet}, {"--offline", &options.offline}};
+        if (const auto flag = flags.find(name); flag != flags.end()) {
+            *flag->second = true;
             continue;
         }
         const std::runtime_error mistake("The option " + name + " is unknown or lacks its value; see --help.");

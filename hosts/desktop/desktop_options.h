@@ -14,6 +14,7 @@ struct DesktopOptions {
     // Cached replies hold addresses with this port in them, so it had better stay the same from run to run.
     int port = 8642;
     bool demo = false;
+    bool offline = false;
     bool help = false;
     std::string link;
 

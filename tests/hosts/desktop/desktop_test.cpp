@@ -13,9 +13,11 @@ DesktopOptions parse(std::vector<std::string> words) {
 }
 
 TEST(DesktopOptions, ReadsTheCommandLine) {
-    const DesktopOptions options = parse({"--demo", "--tablet", "--lang", "en", "--size", "900x600", "--data", "/data",
-                                          "--port", "9000", "--link", "--demo", "--base-url", "https://example.com/"});
-    EXPECT_TRUE(options.demo && options.device.tablet);
+    const DesktopOptions options =
+        parse({"--demo", "--tablet", "--offline", "--lang", "en", "--size", "900x600", "--data", "/data", "--port",
+               "9000", "--link", "--demo", "--base-url", "https://example.com/"});
+    EXPECT_TRUE(options.demo && options.device.tablet && options.offline);
+    EXPECT_FALSE(parse({}).offline);
     EXPECT_EQ(options.device.language, "en");
     EXPECT_EQ(options.device.size, Size(600, 900));
     EXPECT_EQ(options.device.dataFolder, "/data");
