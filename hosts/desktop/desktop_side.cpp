@@ -16,8 +16,8 @@
 #include "engine/input/touch_dispatcher.h"
 #include "engine/platform/device.h"
 #include "engine/scene/stage.h"
+#include "hosts/common/alert_view.h"
 #include "hosts/common/subprocess.h"
-#include "hosts/desktop/alert_view.h"
 #include "hosts/desktop/mpv_player.h"
 #include "hosts/desktop/phone_numbers.h"
 

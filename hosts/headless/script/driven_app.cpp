@@ -1,5 +1,6 @@
 #include "hosts/headless/script/driven_app.h"
 
+#include <climits>
 #include <thread>
 
 #include "account/sign_in/sign_out.h"
@@ -17,6 +18,7 @@
 #include "engine/render/display.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/layout.h"
+#include "hosts/common/alert_view.h"
 #include "hosts/common/fetch_now.h"
 #include "hosts/common/sample_sign_in.h"
 #include "hosts/headless/gallery/showcase.h"
@@ -360,10 +362,17 @@ void DrivenApp::printScreen() const {
 }
 
 void DrivenApp::saveScreenshot(const std::string& file) {
+    // The platform draws its alerts over the app, and so do the pictures, though what a script reads is the app alone.
+    Ref<Node> alert;
+    if (_side.alert() && Stage::scene()) {
+        alert = AlertView::create(*_side.alert(), [](int) {});
+        Stage::scene()->addChild(alert, INT_MAX);
+    }
     SteppedPlayer::setFramesWanted(true);
     Stage::step(0);
     const Image picture = Display::screenshot();
     SteppedPlayer::setFramesWanted(false);
+    if (alert) alert->removeFromParent();
     if (!files::write(file, picture.encodePng())) throw DriveFailure("cannot write " + file);
 }
 

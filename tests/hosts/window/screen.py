@@ -27,6 +27,8 @@ class Look:
             self.picture = Image.open(shot.name).convert("RGB")
         self.boxes = {}
         for line in output.splitlines()[1:]:
+            if line.startswith("alert: "):
+                continue
             *numbers, name = line.split(maxsplit=4)
             left, top, width, height = map(int, numbers)
             self.boxes[name] = (left, top, left + width, top + height)

@@ -127,6 +127,17 @@ class Video(ScreenTest):
         return green > max(red, blue) + 10
 
 
+class Pictures(unittest.TestCase):
+    """The driver's pictures, which show what the platform draws too."""
+
+    def test_an_open_alert_is_in_the_picture(self):
+        steps = ("signin demo@example.com", "open TouchableWords", "offline", "tap Xyzzyq", "wait")
+        # The middle of its only button, in the window's accent.
+        middle, button = (180, 320), (10, 123, 209)
+        self.assertEqual(Look(SIZE, *steps).picture.getpixel(middle), button)
+        self.assertNotEqual(Look(SIZE, *steps, "tap OK").picture.getpixel(middle), button)
+
+
 class Probe(ScreenTest):
     """Around the scene of probe.cpp."""
 

@@ -1,4 +1,4 @@
-#include "hosts/desktop/alert_view.h"
+#include "hosts/common/alert_view.h"
 
 #include "engine/render/color_layer.h"
 #include "engine/render/rounded_box.h"

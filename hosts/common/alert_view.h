@@ -5,8 +5,8 @@
 
 namespace zorvic {
 
-// A native alert as the window shows it: a card with a title, a message and buttons over the dimmed stage. It takes
-// every touch. The scene owns it.
+// A native alert as the window and the driver's pictures show it: a card with a title, a message and buttons over the
+// dimmed stage. It takes every touch. The scene owns it.
 class AlertView : public Node {
 public:
     using OnAnswer = std::function<void(int code)>;
