@@ -53,6 +53,42 @@ void fillBound(int x, int y, const Image& patch) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
 }
 
+// Each pixel averages the four premultiplied ones that it covers; an odd last row or column is dropped.
+Image halved(const Image& image) {
+    constexpr int kChannels = Image::kChannels;
+    Image half = Image::blank(std::max(1, image.width / 2), std::max(1, image.height / 2));
+    const auto at = [&](int x, int y) {
+        return &image.pixels[(static_cast<size_t>(std::min(y, image.height - 1)) * image.width +
+                              std::min(x, image.width - 1)) *
+                             kChannels];
+    };
+    uint8_t* target = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x, target += kChannels) {
+            const std::array corners{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                     at(2 * x + 1, 2 * y + 1)};
+            for (int channel = 0; channel < kChannels; ++channel) {
+                int sum = 2;
+                for (const uint8_t* corner : corners) sum += corner[channel];
+                target[channel] = sum / 4;
+            }
+        }
+    }
+    return half;
+}
+
+// Made here and not by glGenerateMipmap, since a software driver compiles shaders for its own, which costs a hundred
+// milliseconds the first time.
+void fillMipmapsBound(const Image& image) {
+    const Image* above = &image;
+    Image level;
+    for (int index = 1; above->width > 1 || above->height > 1; ++index, above = &level) {
+        level = halved(*above);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+    }
+}
+
 // In strips, since megabytes of fresh memory cost more than the calls do.
 void clearBound(int width, int height) {
     constexpr int kStripRows = 16;
@@ -112,11 +148,13 @@ Rect Texture::toUv(const Rect& source) const {
 }
 
 bool Texture::bind(Filter filter) {
-    if (!_name && !upload()) return false;
+    const bool mipmapped = filter == Filter::Mipmap;
+    if (!_name && !upload(mipmapped)) return false;
     _lastUse = ++uses;
     _lastFrame = frame;
     glBindTexture(GL_TEXTURE_2D, _name);
-    if (filter == Filter::Mipmap && !std::exchange(_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    // Drawn content, and pictures first drawn at full size, have no pixels here any more.
+    if (mipmapped && !std::exchange(_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint magnifying = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnifying);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -124,7 +162,7 @@ bool Texture::bind(Filter filter) {
     return true;
 }
 
-bool Texture::upload() {
+bool Texture::upload(bool withMipmaps) {
     if (!GlContext::ensure()) return false;
     Image image{_image.width, _image.height, std::exchange(_image.pixels, {})};
     if (image.pixels.empty() && !_path.empty()) {
@@ -138,6 +176,8 @@ bool Texture::upload() {
         clearBound(image.width, image.height);
     } else {
         fillBound(0, 0, image);
+        if (withMipmaps) fillMipmapsBound(image);
+        _hasMipmaps = withMipmaps;
     }
     return true;
 }

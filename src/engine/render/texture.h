@@ -45,7 +45,7 @@ private:
     Texture(std::string path, Image image);
     ~Texture() override;
 
-    bool upload();
+    bool upload(bool withMipmaps = false);
     void unload();
     size_t bytesHeld() const;
 
