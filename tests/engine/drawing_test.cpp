@@ -280,6 +280,30 @@ TEST_F(DrawingTest, BadPicturesAreFailedLoadsThatAreReported) {
     EXPECT_EQ(loaded, (decltype(loaded){{good, TextureCache::load(good)}, {bad[1], nullptr}}));
 }
 
+TEST_F(DrawingTest, LargePicturesReadOnAWorkerShowTheSamePixelsAndMayGoFirst) {
+    constexpr int kLarge = 300;
+    const Image large = picture(kLarge, kLarge, [](int x, int y) {
+        return std::array{kRed, kGreen.withAlpha(128), Color::Transparent}[(x / 7 + y / 5) % 3];
+    });
+    const std::string file = save("large.png", large.encodePng());
+    const auto fromFile = [&] { return Texture::createForFile(file, {kLarge, kLarge, {}}); };
+    Sprite* sprite = centred(Sprite::createWithTexture(Texture::create(large)));
+    const Image expected = Display::screenshot();
+
+    // Once read, the picture no longer needs its file.
+    Ref<Texture> read = fromFile();
+    read->readAhead();
+    settle();
+    files::remove(file);
+    sprite->setTexture(read);
+    EXPECT_EQ(Display::screenshot().pixels, expected.pixels);
+
+    save("large.png", large.encodePng());
+    fromFile()->readAhead();
+    step();
+    settle();
+}
+
 TEST_F(DrawingTest, IdleFileTexturesGiveUpTheirMemoryAndComeBack) {
     Sprite* first = centred(Sprite::create(save("first.png", quarters().encodePng())));
     Display::drawFrame();

@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <future>
+
+#include "engine/actions/ui_thread.h"
 #include "engine/render/gl/context.h"
 
 namespace zorvic {
@@ -11,6 +14,8 @@ constexpr size_t kFileBudget = size_t{32} << 20;
 // Down to here, blending four neighbours leaves no pixel out.
 constexpr float kSmallestLinearScale = 0.5f;
 constexpr float kSameSize = 0.01f;
+// Smaller pictures are read sooner than a worker starts.
+constexpr int kSmallestRead = 256 * 256;
 
 // Never destroyed: a static elsewhere may still hold a texture at exit.
 auto& textures = *new std::set<Texture*>;
@@ -96,7 +101,24 @@ void clearBound(int width, int height) {
     for (int y = 0; y < height; y += strip.height) fillBound(0, std::min(y, height - strip.height), strip);
 }
 
+// A picture in the form that OpenGL holds, and whether every pixel of it is opaque.
+struct Prepared {
+    Image image;
+    bool opaque = false;
+};
+
+std::optional<Prepared> prepare(std::optional<Image> image) {
+    if (!image) return {};
+    const bool opaque = !image->pixels.empty() && image->premultiply();
+    return Prepared{std::move(*image), opaque};
+}
+
 }  // namespace
+
+// What a worker is reading for the texture. The worker holds the other end, so the texture may go first.
+struct Texture::Reading {
+    std::future<std::optional<Prepared>> result;
+};
 
 Texture::Texture(std::string path, Image image) : _path(std::move(path)), _image(std::move(image)), _lastUse(++uses) {
     textures.insert(this);
@@ -162,16 +184,29 @@ bool Texture::bind(Filter filter) {
     return true;
 }
 
+void Texture::readAhead() {
+    if (_name || _reading || _path.empty() || !_image.pixels.empty() || _image.width * _image.height < kSmallestRead) {
+        return;
+    }
+    auto promise = std::make_shared<std::promise<std::optional<Prepared>>>();
+    _reading = std::make_shared<Reading>(promise->get_future());
+    runInBackground([promise, path = _path] { promise->set_value(prepare(Image::read(path))); });
+}
+
 bool Texture::upload(bool withMipmaps) {
     if (!GlContext::ensure()) return false;
-    Image image{_image.width, _image.height, std::exchange(_image.pixels, {})};
-    if (image.pixels.empty() && !_path.empty()) {
-        std::optional<Image> fresh = Image::read(_path);
-        if (!fresh) return false;
-        image = std::move(*fresh);
+    std::optional<Prepared> prepared;
+    if (!_image.pixels.empty() || _path.empty()) {
+        prepared = prepare(Image{_image.width, _image.height, std::exchange(_image.pixels, {})});
+    } else if (_reading) {
+        prepared = std::exchange(_reading, nullptr)->result.get();
+    } else {
+        prepared = prepare(Image::read(_path));
     }
+    if (!prepared) return false;
+    const Image& image = prepared->image;
     _name = bindStorage(image.width, image.height);
-    _opaque = !image.pixels.empty() && image.premultiply();
+    _opaque = prepared->opaque;
     if (image.pixels.empty()) {
         clearBound(image.width, image.height);
     } else {
@@ -183,6 +218,7 @@ bool Texture::upload(bool withMipmaps) {
 }
 
 void Texture::unload() {
+    _reading = nullptr;
     if (_name) glDeleteTextures(1, &_name);
     _name = 0;
     _hasMipmaps = false;

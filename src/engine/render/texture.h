@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/image.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
@@ -33,6 +35,9 @@ public:
     unsigned getRevision() const { return _revision; }
     // False when there is nothing to draw, as when the file has gone.
     bool bind(Filter filter);
+    // A large picture that will be read from its file when it is next bound starts being read on a worker, so that
+    // the pictures of a frame are decoded side by side and while the driver prepares its shaders.
+    void readAhead();
 
     static void beginFrame();
     // File textures that the current frame does not draw give up their pixels beyond 32 MB, the longest unused first.
@@ -49,7 +54,10 @@ private:
     void unload();
     size_t bytesHeld() const;
 
+    struct Reading;
+
     std::string _path;
+    std::shared_ptr<Reading> _reading;
     // Its pixels are here only until they are uploaded.
     Image _image;
     unsigned _name = 0;

@@ -83,6 +83,9 @@ void paint(const DrawList& list, RowOrder rows, std::optional<Color> backdrop) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     clear(list.background ? list.background : backdrop, list.usesStencil());
 
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.state.material.texture) batch.state.material.texture->readAhead();
+    }
     setAttributesEnabled(true);
     drawBatches(list, rows);
     setAttributesEnabled(false);
