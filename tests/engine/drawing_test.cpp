@@ -12,6 +12,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/paths.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/label.h"
 #include "engine/widgets/layout.h"
 #include "support/engine_test.h"
@@ -226,6 +227,22 @@ TEST_F(DrawingTest, TextSurvivesTheAtlasFillingUp) {
     }
     label->setFontSize(30);
     EXPECT_EQ(Display::screenshot().pixels, before.pixels);
+}
+
+TEST_F(DrawingTest, AGlyphTallerThanTheFirstPageShowsAsWellFirstAsLater) {
+    const auto shot = [](const std::string& before) {
+        GlyphAtlas::clear();
+        Label* small = centred(Label::create(before, "", 10));
+        Display::screenshot();
+        small->removeFromParent();
+        Label* tall = centred(Label::create("|", "", GlyphAtlas::kMaxSize));
+        const Image image = Display::screenshot();
+        tall->removeFromParent();
+        return image;
+    };
+    const Image first = shot(""), later = shot("a");
+    EXPECT_NE(first.at(kSide / 2, kSide / 2), Color::Black);
+    EXPECT_EQ(first.pixels, later.pixels);
 }
 
 TEST_F(DrawingTest, OnlyFramesThatLookDifferentAreDrawn) {

@@ -4,6 +4,8 @@ namespace zorvic::GlyphAtlas {
 namespace {
 
 constexpr int kPageSide = 1024;
+// The first page is a quarter as high, since a first screen's text fits and every megabyte of a page costs time.
+constexpr int kFirstPageRows = kPageSide / 4;
 // The atlas then starts again; a frame that still shows an old page keeps it alive.
 constexpr int kMaxPages = 4;
 // Transparent all round each glyph, for when it is turned or stretched.
@@ -34,9 +36,10 @@ Rect reserve(int width, int height) {
         atlas.x = 0;
         atlas.shelfTop = atlas.shelfBottom;
     }
-    if (!atlas.page || atlas.shelfTop + height > kPageSide) {
+    if (!atlas.page || atlas.shelfTop + height > atlas.page->getSize().height) {
         if (atlas.pageCount == kMaxPages) clear();
-        atlas.page = Texture::createBlank(kPageSide, kPageSide);
+        const bool first = atlas.pageCount == 0 && height <= kFirstPageRows;
+        atlas.page = Texture::createBlank(kPageSide, first ? kFirstPageRows : kPageSide);
         ++atlas.pageCount;
         atlas.x = atlas.shelfTop = atlas.shelfBottom = 0;
     }
