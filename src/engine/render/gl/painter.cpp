@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/render/gl/context.h"
 #include "engine/render/gl/programs.h"
 
 namespace zorvic {
@@ -59,11 +60,26 @@ void setStencil(const StencilUse& use) {
     glStencilOp(GL_KEEP, GL_KEEP, kOperationOfMode[static_cast<int>(use.mode)]);
 }
 
+// Plain colours are drawn with it, so that the software driver prepares one program for them and for pictures, which
+// costs several milliseconds less at the start than two.
+Texture& whiteTexel() {
+    static auto& texel = *new Ref<Texture>;
+    static unsigned generation = 0;
+    if (!texel || generation != GlContext::generation()) {
+        texel = Texture::create({1, 1, std::vector<uint8_t>(Image::kChannels, 255)});
+        generation = GlContext::generation();
+    }
+    return *texel;
+}
+
 void drawBatches(const DrawList& list, RowOrder rows) {
     const float up = rows == RowOrder::BottomFirst ? 1 : -1;
     const Vec2 scale{2 / list.canvas.width, 2 * up / list.canvas.height};
     for (const auto& [state, first, count] : list.batches) {
-        if (state.material.texture && !state.material.texture->bind(state.material.filter)) continue;
+        const Material& material = state.material;
+        const bool bound =
+            material.texture ? material.texture->bind(material.filter) : whiteTexel().bind(Texture::Filter::Nearest);
+        if (!bound) continue;
         Programs::use(state, scale, {-1, -up});
         setEnabled(GL_BLEND, state.blends);
         setScissor(state.scissor, list.canvas, rows);

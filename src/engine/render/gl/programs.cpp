@@ -29,7 +29,6 @@ uniform sampler2D u_texture;
 uniform float u_threshold;
 void main() {
 )";
-constexpr const char* kSolid = "gl_FragColor = v_color;";
 constexpr const char* kTextured = "gl_FragColor = texture2D(u_texture, v_uv) * v_color;";
 // The bias picks the mipmap that is larger than the picture on screen, so that none is magnified and blurred.
 constexpr const char* kMinified = "gl_FragColor = texture2D(u_texture, v_uv, -0.4) * v_color;";
@@ -75,7 +74,6 @@ Program build(const std::string& fragmentShader, const std::string& title) {
 
 const Program& plainProgram(const DrawState& state) {
     const char* body = state.material.filter == Texture::Filter::Mipmap ? kMinified : kTextured;
-    if (!state.material.texture) body = kSolid;
     const bool testsAlpha = state.stencil.mode != StencilUse::Mode::Test;
     const auto [entry, isNew] = builtIn.try_emplace({body, testsAlpha});
     if (isNew) entry->second = build(std::string(kFragmentHead) + body + (testsAlpha ? kAlphaTest : "") + "}", body);
