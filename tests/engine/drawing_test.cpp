@@ -297,7 +297,7 @@ TEST_F(DrawingTest, BadPicturesAreFailedLoadsThatAreReported) {
     EXPECT_EQ(loaded, (decltype(loaded){{good, TextureCache::load(good)}, {bad[1], nullptr}}));
 }
 
-TEST_F(DrawingTest, LargePicturesReadOnAWorkerShowTheSamePixelsAndMayGoFirst) {
+TEST_F(DrawingTest, LargePicturesReadAheadShowTheSamePixelsAreDroppedUnlessDrawnSoonAndMayGoFirst) {
     constexpr int kLarge = 300;
     const Image large = picture(kLarge, kLarge, [](int x, int y) {
         return std::array{kRed, kGreen.withAlpha(128), Color::Transparent}[(x / 7 + y / 5) % 3];
@@ -314,6 +314,16 @@ TEST_F(DrawingTest, LargePicturesReadOnAWorkerShowTheSamePixelsAndMayGoFirst) {
     files::remove(file);
     sprite->setTexture(read);
     EXPECT_EQ(Display::screenshot().pixels, expected.pixels);
+
+    // Unless it is drawn soon, it needs the file again.
+    save("large.png", large.encodePng());
+    Ref<Texture> unused = fromFile();
+    unused->readAhead();
+    settle();
+    files::remove(file);
+    for (int frame = 0; frame < 3; ++frame) Display::drawFrame(true);
+    sprite->setTexture(unused);
+    EXPECT_NE(Display::screenshot().pixels, expected.pixels);
 
     save("large.png", large.encodePng());
     fromFile()->readAhead();

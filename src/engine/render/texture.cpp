@@ -16,6 +16,8 @@ constexpr float kSmallestLinearScale = 0.5f;
 constexpr float kSameSize = 0.01f;
 // Smaller pictures are read sooner than a worker starts.
 constexpr int kSmallestRead = 256 * 256;
+// A picture read ahead that is not drawn by then gives its pixels up again.
+constexpr uint64_t kFramesOfReading = 2;
 
 // Never destroyed: a static elsewhere may still hold a texture at exit.
 auto& textures = *new std::set<Texture*>;
@@ -118,6 +120,7 @@ std::optional<Prepared> prepare(std::optional<Image> image) {
 // What a worker is reading for the texture. The worker holds the other end, so the texture may go first.
 struct Texture::Reading {
     std::future<std::optional<Prepared>> result;
+    uint64_t frame = 0;
 };
 
 Texture::Texture(std::string path, Image image) : _path(std::move(path)), _image(std::move(image)), _lastUse(++uses) {
@@ -189,7 +192,7 @@ void Texture::readAhead() {
         return;
     }
     auto promise = std::make_shared<std::promise<std::optional<Prepared>>>();
-    _reading = std::make_shared<Reading>(promise->get_future());
+    _reading = std::make_shared<Reading>(promise->get_future(), frame);
     runInBackground([promise, path = _path] { promise->set_value(prepare(Image::read(path))); });
 }
 
@@ -242,6 +245,9 @@ size_t Texture::fileBytesHeld() {
 }
 
 void Texture::trimMemory() {
+    for (Texture* texture : textures) {
+        if (texture->_reading && texture->_reading->frame + kFramesOfReading < frame) texture->_reading = nullptr;
+    }
     size_t held = fileBytesHeld();
     if (held <= kFileBudget) return;
     std::vector<Texture*> idle;

@@ -36,11 +36,13 @@ public:
     // False when there is nothing to draw, as when the file has gone.
     bool bind(Filter filter);
     // A large picture that will be read from its file when it is next bound starts being read on a worker, so that
-    // the pictures of a frame are decoded side by side and while the driver prepares its shaders.
+    // the pictures of a frame are decoded side by side and while the screen is built or the driver prepares its
+    // shaders. Unless it is drawn within two frames, trimMemory drops what was read.
     void readAhead();
 
     static void beginFrame();
     // File textures that the current frame does not draw give up their pixels beyond 32 MB, the longest unused first.
+    // Also drops what was read ahead and not drawn.
     static void trimMemory();
     static size_t fileBytesHeld();
     // Textures that came from no file are transparent afterwards.

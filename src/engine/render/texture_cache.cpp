@@ -29,7 +29,10 @@ Texture* keepFile(const std::string& file, const std::string& path, std::optiona
         return nullptr;
     }
     Texture::trimMemory();
-    return textures[path].texture = Texture::createForFile(path, std::move(*image));
+    Texture* texture = textures[path].texture = Texture::createForFile(path, std::move(*image));
+    // The app's own pictures are loaded to be shown, mostly in the next frame.
+    texture->readAhead();
+    return texture;
 }
 
 // The app's own pictures are trusted to be whole, so only their size is read until they are drawn.
