@@ -2,6 +2,8 @@
 #include "account/goals/goal_manager.h"
 #include "base/clock.h"
 #include "base/files.h"
+#include "engine/render/draw_node.h"
+#include "engine/widgets/scroll_view.h"
 #include "support/core_test.h"
 
 namespace zorvic {
@@ -121,6 +123,37 @@ TEST(GoalChart, TheExtremesTouchTheOuterLines) {
     std::vector<float> levels;
     for (const int value : values) levels.push_back(chartLevel(value, 2, values));
     EXPECT_THAT(levels, ElementsAre(-1, 1, -0.5, 0, 0.5));
+}
+
+TEST_F(Goals, AChartShowsOnlyWholeColumnsAtEitherEndOfALongHistory) {
+    std::string history;
+    for (int week = 0; week < 7; ++week) {
+        const std::string day = std::to_string(19340 - 7 * week);
+        history += (week ? "," : "") + ("\"" + day + "\":{\"weekDay\":3,\"viriruvuruzFinishedIDs\":[\"" + day + "\"]}");
+    }
+    goals->flushData("{" + history + "}");
+
+    for (const auto period : {GoalManager::GoalTimeType::Week, GoalManager::GoalTimeType::Day}) {
+        Node* chart = show(createGoalChart(GoalType::Video, period, {640, 400}));
+        ScrollView* plot = nullptr;
+        for (Node* child : chart->getChildren()) plot = plot ? plot : dynamic_cast<ScrollView*>(child);
+        ASSERT_NE(plot, nullptr);
+        // Opened on the current week, then scrolled back to the first.
+        for (const bool atStart : {true, false}) {
+            if (!atStart) plot->jumpToLeft();
+            const float left = -plot->getInnerContainerPosition().x, right = left + plot->getContentSize().width;
+            int whole = 0;
+            for (const Node* piece : plot->getInnerContainer()->getChildren()) {
+                if (dynamic_cast<const DrawNode*>(piece)) continue;
+                const Rect box = piece->getBoundingBox();
+                EXPECT_TRUE(box.right() <= left || box.left() >= right || (box.left() >= left && box.right() <= right))
+                    << "a piece from " << box.left() << " to " << box.right() << " in a view from " << left << " to "
+                    << right;
+                whole += box.left() >= left && box.right() <= right;
+            }
+            EXPECT_GT(whole, 0);
+        }
+    }
 }
 
 }  // namespace

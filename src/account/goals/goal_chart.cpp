@@ -100,15 +100,19 @@ Node* createPlot(const Series& series, const Guides& guides, Size size) {
     ScrollView* plot = Utils::createScrollView(ScrollView::Direction::Horizontal, size);
     plot->setBounceEnabled(false);
     plot->setSwallowTouches(false);
-    const float step = size.width / (series.slotsInView + 1);
-    plot->setInnerContainerSize({step * (series.firstSlot + series.values.size()), size.height});
+    // Each slot is a column as wide as a view's share, with its marker in the middle, so that the view shows whole
+    // columns at either end of a long history.
+    const float step = size.width / series.slotsInView;
+    const size_t slots = std::max(series.captions.size(), series.firstSlot - 1 + series.values.size());
+    plot->setInnerContainerSize({step * slots, size.height});
+    const auto middleOf = [step](size_t slot) { return step * (slot - 0.5f); };
 
     // The markers cover the ends of the lines.
     DrawNode* lines = place(plot, DrawNode::create(), Anchor::BottomLeft, {});
     Vec2 previous;
     for (size_t i = 0; i < series.values.size(); ++i) {
         const int value = series.values[i];
-        const Vec2 point{step * (series.firstSlot + i), guides.at(chartLevel(value, series.target, series.values))};
+        const Vec2 point{middleOf(series.firstSlot + i), guides.at(chartLevel(value, series.target, series.values))};
         const Color color = i + 1 == series.values.size() ? kCurrent : value < series.target ? kMissed : kReached;
         if (i > 0) lines->drawLine(previous, point, kLineColor, plainDp(2));
         place(plot, pictureOfWidth("graph_marker.png", 2 * (margin() + 1), color), Anchor::Center, point);
@@ -117,7 +121,7 @@ Node* createPlot(const Series& series, const Guides& guides, Size size) {
         previous = point;
     }
     for (size_t i = 0; i < series.captions.size(); ++i) {
-        place(plot, smallLabel(series.captions[i]), Anchor::Center, {step * (i + 1), axisRoom() / 2});
+        place(plot, smallLabel(series.captions[i]), Anchor::Center, {middleOf(i + 1), axisRoom() / 2});
     }
     // A long history opens on the current week.
     plot->jumpToRight();
