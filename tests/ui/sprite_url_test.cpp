@@ -88,5 +88,41 @@ TEST_F(SpriteUrlTest, OwnAvatarIsFetchedAnewOnceWhateverOthersLoadedBefore) {
     EXPECT_EQ(server.requests("/img200x200/userphoto/7.jpg").size(), 1u);
 }
 
+TEST_F(SpriteUrlTest, OwnStoredAvatarStaysUntilAFreshOneHasBeenStored) {
+    signIn(7);
+    TimeManager::getInstance()->staticUrlPrefix = server.url();
+    const std::string stored = CacheManager::getDataPath(DataType::UserAvatar, "7");
+    CacheManager::saveData(png, stored);
+    const std::string fresh = Image{2, 2, std::vector<uint8_t>(16, 0)}.encodePng();
+    const auto shown = [](const SpriteUrl* avatar) {
+        return avatar->getTexture() ? avatar->getTexture()->getSize() : Size();
+    };
+    const auto avatar = [] { return show(CustomWidgets::createUserAvatar(7, {50, 50})); };
+
+    // As with no connection.
+    server.reply("/img200x200/userphoto/7.jpg", fresh, 503);
+    const SpriteUrl* unreached = avatar();
+    settle();
+    EXPECT_EQ(shown(unreached), Size(4, 2));
+    EXPECT_EQ(files::read(stored), png);
+
+    server.reply("/img200x200/userphoto/7.jpg", fresh);
+    server.hold("/img200x200/userphoto/7.jpg");
+    const SpriteUrl* reached = avatar();
+    step();
+    EXPECT_EQ(shown(reached), Size(4, 2));
+    EXPECT_EQ(files::read(stored), png);
+    server.release("/img200x200/userphoto/7.jpg");
+    settle();
+    EXPECT_EQ(shown(reached), Size(2, 2));
+    EXPECT_EQ(reached->getScaledSize(), Size(50, 50));
+    EXPECT_EQ(files::read(stored), fresh);
+
+    // Once fetched, the photo is taken from its file, which holds the fresh one.
+    EXPECT_EQ(shown(avatar()), Size(2, 2));
+    settle();
+    EXPECT_EQ(server.requests("/img200x200/userphoto/7.jpg").size(), 2u);
+}
+
 }  // namespace
 }  // namespace zorvic

@@ -33,7 +33,10 @@ void finish(const Download& download, std::optional<Image> image, const std::str
         // With a file to come back from, the picture need not stay in memory once it is out of sight.
         std::string copy;
         for (const std::string& path : download.paths) {
-            if (CacheManager::saveData(bytes, path)) copy = path;
+            if (!CacheManager::saveData(bytes, path)) continue;
+            // What was loaded from the file before is the picture that this one replaces.
+            TextureCache::remove(path);
+            copy = path;
         }
         texture = TextureCache::add(download.url, std::move(*image), copy);
     }
@@ -60,12 +63,12 @@ SpriteUrl* SpriteUrl::create() {
     return autorelease(new SpriteUrl);
 }
 
-SpriteUrl* SpriteUrl::create(const std::string& url, Callback callback, const std::string& path) {
+SpriteUrl* SpriteUrl::create(const std::string& url, Callback callback, const std::string& path, Stored stored) {
     SpriteUrl* sprite = create();
-    return sprite->initWithUrl(url, std::move(callback), path) ? sprite : nullptr;
+    return sprite->initWithUrl(url, std::move(callback), path, stored) ? sprite : nullptr;
 }
 
-bool SpriteUrl::initWithUrl(const std::string& url, Callback callback, const std::string& path) {
+bool SpriteUrl::initWithUrl(const std::string& url, Callback callback, const std::string& path, Stored stored) {
     if (url.empty()) return false;
     initWithCachedTexture(nullptr);
     _url = url;
@@ -73,10 +76,16 @@ bool SpriteUrl::initWithUrl(const std::string& url, Callback callback, const std
     _path = path;
     _callback = std::move(callback);
 
-    Texture* texture = files::exists(_path) ? TextureCache::load(_path) : nullptr;
-    if (!texture) texture = TextureCache::find(_url);
-    if (texture) {
-        finishLoading(texture);
+    // Only a download puts a picture in the texture cache under its URL.
+    Texture* fetched = TextureCache::find(_url);
+    Texture* kept =
+        files::exists(_path) && (stored == Stored::Enough || !fetched) ? TextureCache::load(_path) : nullptr;
+    if (kept && stored == Stored::UntilFetched) {
+        show(kept, false);
+        callIfSet(_callback, this);
+        startDownloading();
+    } else if (kept || fetched) {
+        finishLoading(kept ? kept : fetched, !kept);
     } else {
         startDownloading();
     }
@@ -85,7 +94,7 @@ bool SpriteUrl::initWithUrl(const std::string& url, Callback callback, const std
 
 bool SpriteUrl::initWithCachedTexture(Texture* texture) {
     _url.clear();
-    show(texture);
+    show(texture, false);
     return _is_loaded;
 }
 
@@ -93,18 +102,21 @@ void SpriteUrl::startDownloading() {
     const auto download = downloadOf(_url);
     if (!_path.empty()) download->paths.insert(_path);
     download->waiting.push_back(guarded(this, [this, url = _url](Texture* texture) {
-        if (url == _url) finishLoading(texture);
+        if (url == _url) finishLoading(texture, true);
     }));
 }
 
-void SpriteUrl::finishLoading(Texture* texture) {
-    if (texture) show(texture);
+void SpriteUrl::finishLoading(Texture* texture, bool fresh) {
+    // A stored picture that stands in stays when no fresh one comes, and has been told of already.
+    if (!texture && _is_loaded) return void(_callback = nullptr);
+    if (texture) show(texture, fresh);
     callIfSet(std::exchange(_callback, nullptr), this);
 }
 
-void SpriteUrl::show(Texture* texture) {
+void SpriteUrl::show(Texture* texture, bool fresh) {
     setTexture(texture);
     _is_loaded = texture != nullptr;
+    _is_fresh = _is_loaded && fresh;
     setSize(_size);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/factory/content_blocks.h"
 
 #include "base/text/convert.h"
+#include "core/api/account_generation.h"
 #include "core/cache/cache_manager.h"
 #include "core/config/time_manager.h"
 #include "core/localization/localization_api_manager.h"
@@ -20,8 +21,9 @@ constexpr Color kUnlitColor{214, 214, 214};
 constexpr float kFlagStep = 0.66f;
 constexpr float kAvatarSide = 70;
 
-// The user may have changed their photo elsewhere, so it is fetched anew until it has loaded once in this run.
-bool hasLoadedOwnAvatar = false;
+// The user may have changed their photo elsewhere, so it is fetched anew until that has worked once for the account in
+// this run. The stored one is shown meanwhile, and stays when there is no connection.
+std::optional<AccountGeneration> ownAvatarFetched;
 
 // Difficulty, accents and phrase count.
 Layout* createTaskFacts(const TaskDescription& task) {
@@ -59,14 +61,14 @@ std::string phraseCountText(int count) {
 SpriteUrl* createUserAvatar(int userId, Size size, Vec2 anchor) {
     const std::string id = std::to_string(userId);
     const bool isOwn = userId == currentUserId();
-    if (isOwn && !hasLoadedOwnAvatar) CacheManager::deleteData(DataType::UserAvatar, id);
-
-    const auto makeRound = [size, isOwn](SpriteUrl* avatar) {
-        if (isOwn && avatar->isLoaded()) hasLoadedOwnAvatar = true;
+    const auto makeRound = [size, isOwn, asked = AccountGeneration()](SpriteUrl* avatar) {
+        if (isOwn && avatar->isFresh()) ownAvatarFetched = asked;
         cropToFill(avatar, size, std::min(size.width, size.height) / 2);
     };
     const std::string url = TimeManager::getInstance()->staticUrlPrefix + "/img200x200/userphoto/" + id + ".jpg";
-    SpriteUrl* avatar = SpriteUrl::create(url, makeRound, CacheManager::getDataPath(DataType::UserAvatar, id));
+    const bool fetched = ownAvatarFetched && ownAvatarFetched->isCurrent();
+    const auto stored = isOwn && !fetched ? SpriteUrl::Stored::UntilFetched : SpriteUrl::Stored::Enough;
+    SpriteUrl* avatar = SpriteUrl::create(url, makeRound, CacheManager::getDataPath(DataType::UserAvatar, id), stored);
     avatar->setContentSize(size);
     avatar->setAnchorPoint(anchor);
     return avatar;
