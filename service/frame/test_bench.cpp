@@ -65,8 +65,8 @@ Reply TestBench::handle(const Request& request) {
 
 void TestBench::hold(const Request& request, Lock& lock) {
     if (_closed) return;
-    _held.push_back(&request);
-    _changed.wait(lock, [&] { return std::ranges::find(_held, &request) == _held.end(); });
+    _held.push_back({&request});
+    _changed.wait(lock, [&] { return std::ranges::find(_held, &request, &Held::request) == _held.end(); });
 }
 
 void TestBench::close() {
@@ -88,7 +88,8 @@ std::optional<Reply> TestBench::control(const Call& call) {
         return loggedRequests(pattern);
     }
     if (command == "held") {
-        return Value(std::ranges::count_if(_held, [&](const Request* held) { return matches(pattern, held->path); }));
+        return Value(std::ranges::count_if(
+            _held, [&](const Held& held) { return !held.abandoned && matches(pattern, held.request->path); }));
     }
     if (command == "fault") {
         addFault(call);
@@ -99,6 +100,8 @@ std::optional<Reply> TestBench::control(const Call& call) {
         release(pattern);
     } else if (command == "clear-faults") {
         std::erase_if(_faults, [&](const Fault& fault) { return matches(pattern, fault.pattern); });
+    } else if (command == "abandon") {
+        for (Held& held : _held) held.abandoned = true;
     } else if (command == "clear-requests") {
         _log.clear();
     } else {
@@ -119,7 +122,7 @@ void TestBench::addFault(const Call& call) {
 }
 
 void TestBench::release(const std::string& pattern) {
-    std::erase_if(_held, [&](const Request* held) { return matches(pattern, held->path); });
+    std::erase_if(_held, [&](const Held& held) { return matches(pattern, held.request->path); });
     _changed.notify_all();
 }
 

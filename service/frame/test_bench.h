@@ -27,6 +27,11 @@ private:
         /// Negative for ever.
         int64_t timesLeft;
     };
+    struct Held {
+        const Request* request;
+        /// Its client has gone, so it no longer counts as awaited.
+        bool abandoned = false;
+    };
     using Lock = std::unique_lock<std::mutex>;
 
     std::optional<Reply> control(const Call& call);
@@ -43,7 +48,7 @@ private:
     std::vector<Fault> _faults;
     Array _log;
     /// The requests whose replies wait for a release.
-    std::list<const Request*> _held;
+    std::list<Held> _held;
     bool _closed = false;
 };
 

@@ -32,6 +32,12 @@ protected:
 
     httplib::Client client() { return httplib::Client(server->baseUrl()); }
 
+    // Asks on a thread of its own, for a reply that may be held.
+    void ask(const char* path) {
+        answered.push_back(std::async(
+            std::launch::async, [url = server->baseUrl(), path] { return bool(httplib::Client(url).Get(path)); }));
+    }
+
     httplib::Headers signIn() {
         auto http = client();
         http.set_url_encode(false);
@@ -41,6 +47,7 @@ protected:
 
     TempDir folder;
     std::optional<Server> server;
+    std::vector<std::future<bool>> answered;
 };
 
 TEST_F(ServerThreads, ServesRangesOfMedia) {
@@ -116,11 +123,6 @@ TEST_F(ServerThreads, FaultsSpoilRepliesUntilCleared) {
 
 TEST_F(ServerThreads, HeldRepliesBlockNeitherOtherRequestsNorStopping) {
     constexpr int kHeld = 20;
-    std::vector<std::future<bool>> answered;
-    const auto ask = [&](const char* path) {
-        answered.push_back(std::async(
-            std::launch::async, [url = server->baseUrl(), path] { return bool(httplib::Client(url).Get(path)); }));
-    };
     server->control("fault?path=/api/*&kind=hold");
     for (int i = 0; i < kHeld; ++i) ask(kClockPath);
     ask("/api/apps/config.php");
@@ -131,6 +133,27 @@ TEST_F(ServerThreads, HeldRepliesBlockNeitherOtherRequestsNorStopping) {
     client().Get("/test/release?path=/api/apps/config.php");
     EXPECT_TRUE(answered.back().get());
     EXPECT_EQ(server->control("held").integer(), kHeld);
+    server.reset();
+}
+
+// What a gone client had asked for stays held, but is not counted among the replies still awaited, even when some of
+// it is released along with some that is.
+TEST_F(ServerThreads, AbandonedRepliesAreHeldButNotCounted) {
+    server->control("fault?path=/*&kind=hold");
+    ask(kClockPath);
+    ask("/media/clip.mp4");
+    server->control("await?count=2");
+    server->control("abandon");
+    ask("/api/apps/config.php");
+    ask("/img/1.jpg");
+    server->control("await?count=4");
+    EXPECT_EQ(server->control("held").integer(), 2);
+
+    client().Get("/test/release?path=/api/*");
+    EXPECT_TRUE(answered.at(0).get());
+    EXPECT_TRUE(answered.at(2).get());
+    EXPECT_EQ(server->control("held").integer(), 1);
+    EXPECT_EQ(server->control("held?path=/media/*").integer(), 0);
     server.reset();
 }
 

@@ -14,10 +14,7 @@ constexpr int kTimeoutSeconds = 60;
 JsonValue ServiceLink::control(const std::string& command) {
     const auto reply = fetchNow(_baseUrl + "/test/" + command, kTimeoutSeconds);
     if (!reply) throw DriveFailure("the service refused the control " + command);
-    if (command.starts_with("release")) {
-        recountHeldReplies();
-        _abandoned = std::min(_abandoned, _held);
-    }
+    if (command.starts_with("release")) recountHeldReplies();
     return JsonValue::parseOrNull(*reply);
 }
 
@@ -42,8 +39,8 @@ void ServiceLink::recountHeldReplies() {
 }
 
 void ServiceLink::abandonHeldReplies() {
-    recountHeldReplies();
-    _abandoned = _held;
+    fetchNow(_baseUrl + "/test/abandon", kTimeoutSeconds);
+    _held = 0;
 }
 
 }  // namespace zorvic

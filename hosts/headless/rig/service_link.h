@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 #include "base/json.h"
@@ -17,15 +16,15 @@ public:
     // One line each: the method, the path, each field as name=value, "cookie" if it had one, and the status.
     std::vector<std::string> requests();
     // The replies held back that the app still waits for, as last counted: more may be held by now, but not fewer.
-    int heldReplies() const { return std::max(0, _held - _abandoned); }
+    int heldReplies() const { return _held; }
     void recountHeldReplies();
-    // The app has given up every transfer, so what is held now will never be waited for.
+    // The app has given up every transfer, so what is held now will never be waited for. The service keeps track of
+    // which those are: a count would go wrong once some of them are released along with some that are awaited.
     void abandonHeldReplies();
 
 private:
     std::string _baseUrl;
     int _held = 0;
-    int _abandoned = 0;
 };
 
 }  // namespace zorvic

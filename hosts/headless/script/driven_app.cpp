@@ -220,7 +220,10 @@ void DrivenApp::settle() {
         if (WorkInFlight::count() <= _service.heldReplies() && !hasQueued()) return;
         UiQueue::wait(kPollSeconds, _service.heldReplies());
         if (WorkInFlight::count() > _service.heldReplies() && !hasQueued()) _service.recountHeldReplies();
-        if (std::chrono::steady_clock::now() > deadline) throw AppFault("requests or workers never came to an end");
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw AppFault(formatText("requests or workers never came to an end: %d at work, %d replies held",
+                                      WorkInFlight::count(), _service.heldReplies()));
+        }
     }
 }
 
