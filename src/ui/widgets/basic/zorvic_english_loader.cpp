@@ -1,5 +1,8 @@
 #include "ui/widgets/basic/zorvic_english_loader.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/actions/actions.h"
 #include "ui/layout/pictures.h"
 #include "ui/layout/placing.h"
@@ -8,19 +11,16 @@
 namespace zorvic {
 namespace {
 
-// The sheet is a square of frames, read row by row.
-constexpr int kFramesPerSide = 6;
-// Design points. The frames are larger, so that they stay sharp on dense screens.
+// One picture turned a step at a time, one turn in 36 steps: a sheet of the 36 frames would hold 36 times the pixels.
+constexpr int kSteps = 36;
+// Design points. The picture is larger, so that it stays sharp on dense screens.
 constexpr float kSide = 96;
-constexpr float kSecondsPerFrame = 1.f / 30;
+constexpr float kSecondsPerStep = 1.f / 30;
 
-std::vector<Rect> framesOf(Size sheet) {
-    const Size frame{sheet.width / kFramesPerSide, sheet.height / kFramesPerSide};
-    std::vector<Rect> frames;
-    for (int index = 0; index < kFramesPerSide * kFramesPerSide; ++index) {
-        frames.emplace_back(frame.at({index % kFramesPerSide, index / kFramesPerSide}), frame);
-    }
-    return frames;
+Action turnInSteps(Sprite* sprite) {
+    return act::tween(kSteps * kSecondsPerStep, 0, kSteps, [sprite](float position) {
+        sprite->setRotation(std::floor(std::clamp(position, 0.f, kSteps - 1.f)) * 360.f / kSteps);
+    });
 }
 
 }  // namespace
@@ -31,9 +31,8 @@ ZorvicEnglishLoader* ZorvicEnglishLoader::create() {
 
 bool ZorvicEnglishLoader::init() {
     Sprite* sprite = picture("loader/ZorvicLoader.png");
-    const std::vector<Rect> frames = framesOf(sprite->getContentSize());
-    sprite->setTextureRect(frames.front());
-    sprite->runAction(act::repeatForever(sprite->animateFrames(frames, kSecondsPerFrame)));
+    // The action ends with the sprite, so the plain pointer never outlives it.
+    sprite->runAction(act::repeatForever(turnInSteps(sprite)));
 
     fitHeight(sprite, kSide);
     setContentSize({kSide, kSide});
