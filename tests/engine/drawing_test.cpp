@@ -112,6 +112,29 @@ TEST_F(DrawingTest, ShrunkPicturesAreAveragedWithoutDarkFringes) {
     for (int x = 45; x < 55; ++x) EXPECT_THAT(pixel(x, 50), IsAbout(Color(255, 191, 191)));
 }
 
+// The first is shrunk when it reaches OpenGL, so its mipmaps are made here; the second's are made by the driver.
+TEST_F(DrawingTest, ShrunkPicturesOfAnySizeLookAsTheDriverShrinksThem) {
+    show(ColorLayer::create(Color::White));
+    for (const auto& [width, height] : {std::pair{301, 299}, {300, 300}, {257, 1}}) {
+        const Image stripes = picture(width, height, [](int x, int y) {
+            return std::array{kRed, kGreen.withAlpha(128), Color::Transparent, kBlue}[(x / 3 + y / 2) % 4];
+        });
+        Sprite* sprite = centred(Sprite::createWithTexture(Texture::create(stripes)));
+        sprite->setScale(0.2f);
+        const Image ours = Display::screenshot();
+        sprite->setScale(1);
+        sprite->setTexture(Texture::create(stripes));
+        Display::screenshot();
+        sprite->setScale(0.2f);
+        const Image theDrivers = Display::screenshot();
+        sprite->removeFromParent();
+        for (int i = 0; i < kSide * kSide; ++i) {
+            ASSERT_THAT(ours.at(i % kSide, i / kSide), IsAbout(theDrivers.at(i % kSide, i / kSide)))
+                << width << "x" << height << " at " << i % kSide << ", " << i / kSide;
+        }
+    }
+}
+
 TEST_F(DrawingTest, NinePatchKeepsItsCornersDownToNothing) {
     const Image frame = picture(30, 30, [](int x, int y) { return x < 10 && y < 10 ? kRed : kBlue; });
     NinePatch* nine = centred(NinePatch::create(save("frame.png", frame.encodePng())));

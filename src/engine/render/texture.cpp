@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
 #include <future>
 
 #include "engine/actions/ui_thread.h"
@@ -60,24 +61,42 @@ void fillBound(int x, int y, const Image& patch) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
 }
 
-// Each pixel averages the four premultiplied ones that it covers; an odd last row or column is dropped.
+// Where each pixel of a level falls on the one above: between two of its pixels, with the second's weight in 256ths.
+// OpenGL spreads both levels over the same square, so an odd last row or column is shared out, not dropped.
+struct Tap {
+    int first;
+    int second;
+    int weight;
+};
+
+std::vector<Tap> taps(int from, int to) {
+    std::vector<Tap> result;
+    for (int index = 0; index < to; ++index) {
+        const double centre = (index + 0.5) * from / to - 0.5;
+        const int first = std::clamp(static_cast<int>(std::floor(centre)), 0, from - 1);
+        const int weight = std::clamp(static_cast<int>(std::lround((centre - first) * 256)), 0, 256);
+        result.push_back({first, std::min(first + 1, from - 1), weight});
+    }
+    return result;
+}
+
+// Each pixel blends the premultiplied ones around its centre: the four that it covers when the sides are even.
 Image halved(const Image& image) {
     constexpr int kChannels = Image::kChannels;
     Image half = Image::blank(std::max(1, image.width / 2), std::max(1, image.height / 2));
-    const auto at = [&](int x, int y) {
-        return &image.pixels[(static_cast<size_t>(std::min(y, image.height - 1)) * image.width +
-                              std::min(x, image.width - 1)) *
-                             kChannels];
-    };
+    const std::vector<Tap> columns = taps(image.width, half.width), rows = taps(image.height, half.height);
+    const auto at = [&](int x, int y) { return &image.pixels[(static_cast<size_t>(y) * image.width + x) * kChannels]; };
     uint8_t* target = half.pixels.data();
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x, target += kChannels) {
-            const std::array corners{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                     at(2 * x + 1, 2 * y + 1)};
-            for (int channel = 0; channel < kChannels; ++channel) {
-                int sum = 2;
-                for (const uint8_t* corner : corners) sum += corner[channel];
-                target[channel] = sum / 4;
+    for (const Tap& row : rows) {
+        for (const Tap& column : columns) {
+            const std::array corners{at(column.first, row.first), at(column.second, row.first),
+                                     at(column.first, row.second), at(column.second, row.second)};
+            const std::array weights{(256 - column.weight) * (256 - row.weight), column.weight * (256 - row.weight),
+                                     (256 - column.weight) * row.weight, column.weight * row.weight};
+            for (int channel = 0; channel < kChannels; ++channel, ++target) {
+                int sum = 1 << 15;
+                for (int corner = 0; corner < 4; ++corner) sum += corners[corner][channel] * weights[corner];
+                *target = static_cast<uint8_t>(sum >> 16);
             }
         }
     }
