@@ -1,11 +1,11 @@
 // JSON to and from text. This is the only file of the app that sees RapidJSON.
 
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <cmath>
+#include <string>
 
 #include "base/json.h"
 
@@ -117,7 +117,9 @@ std::string Json::toString() const {
 }
 
 std::optional<JsonValue> JsonValue::parse(std::string_view text) {
-    rapidjson::MemoryStream stream(text.data(), text.size());
+    // Reading up to a terminating NUL spares the bounds check on every character that a stream over a span makes.
+    const std::string terminated(text);
+    rapidjson::StringStream stream(terminated.c_str());
     TreeBuilder builder;
     if (rapidjson::Reader().Parse<rapidjson::kParseIterativeFlag>(stream, builder).IsError()) return std::nullopt;
     return builder.takeRoot();

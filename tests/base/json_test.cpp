@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace zorvic {
 namespace {
 
@@ -25,6 +27,17 @@ TEST(Json, RejectsWhatIsNotOneDocument) {
     for (const char* text : {"", "{", "{} x", "[1,]", "NaN", "1e999", "1,2", deep.c_str()}) {
         EXPECT_FALSE(JsonValue::parse(text)) << std::string(text).substr(0, 10);
     }
+}
+
+TEST(Json, ReadsTheTextUpToItsEndOrItsFirstNul) {
+    using namespace std::string_view_literals;
+    // A view into longer text, and text with something after a NUL.
+    for (std::string_view text : {"[7] x"sv.substr(0, 3), "[7]\0 x"sv}) {
+        const auto json = JsonValue::parse(text);
+        ASSERT_TRUE(json) << text.size();
+        EXPECT_EQ(json->view().at(0).asInt(), 7);
+    }
+    EXPECT_FALSE(JsonValue::parse("[7] x"sv.substr(0, 2)));
 }
 
 TEST(Json, EditsKeepTheOrderAndTheRest) {
