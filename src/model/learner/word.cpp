@@ -1,5 +1,7 @@
 #include "model/learner/word.h"
 
+#include <utility>
+
 #include "model/reading.h"
 
 namespace zorvic::ZorvicStructs::WordFullInfoNamespace {
@@ -11,8 +13,8 @@ SpeakerAccent accentOfUrl(const std::string& url) {
 }
 
 void addSpeakerFromSoundUrl(WordBaseInfo& word, Json soundUrl) {
-    const std::string url = soundUrl.asString();
-    if (!url.empty()) word.speakers.push_back({.accent = accentOfUrl(url), .url = url});
+    std::string url = soundUrl.asString();
+    if (!url.empty()) word.speakers.push_back({.accent = accentOfUrl(url), .url = std::move(url)});
 }
 
 }  // namespace
